@@ -1,0 +1,269 @@
+#include "common/frame.h"
+
+#include "common/number_text.h"
+#include "common/transfer.h"
+
+namespace vantro::common {
+
+using platform::ErrorCode;
+using platform::Result;
+using platform::Status;
+
+namespace {
+
+constexpr const char* kControlFile = "CONTROL.DAT";
+
+bool isDriveSearchCode(ErrorCode code) {
+    return code == platform::kFileNotFound || code == platform::kBadFileNumber ||
+           code == platform::kDiskNotReady;
+}
+
+bool isPrinterCode(ErrorCode code) {
+    return code == platform::kDeviceTimeout || code == platform::kDeviceFault;
+}
+
+} // namespace
+
+Frame::Frame(platform::Machine& machine, FrameVariant variant)
+    : machine_(machine), variant_(std::move(variant)), screenDevice_(machine.screen),
+      printerDevice_(*this) {}
+
+void Frame::startUp() {
+    resetProgramDrive();
+    readControlRecord();
+    backgroundColour_ = control_.displayType == 'C' ? 1 : 0;
+    if (colourDisplay()) {
+        screen().setForeground(7);
+        screen().setBackground(1);
+        screen().setBorder(4);
+    }
+}
+
+void Frame::readControlRecord() {
+    // A missing or short control record would read as zeros and silently turn
+    // every setting off; the store has to be set up first.
+    for (;;) {
+        Status found = machine_.disk.probe(kControlFile);
+        if (found.ok()) break;
+        if (found.error == platform::kFileNotFound) {
+            message("CONTROL.DAT is missing: set up the store first (vantro setup)");
+            endProgram();
+        }
+        if (handleError(found.error, {}) == Decision::Continue) break;
+    }
+    openRandom(kControlSlot, kControlFile, static_cast<int>(records::kControlRecordLength));
+    std::int64_t length = fileLength(kControlSlot);
+    std::vector<std::uint8_t> bytes = readRecord(kControlSlot, 1);
+    close(kControlSlot);
+    if (!records::holdsControlRecord(length)) {
+        message("CONTROL.DAT is too short: set up the store again (vantro setup)");
+        endProgram();
+    }
+    control_ = records::decodeControlRecord(bytes);
+}
+
+void Frame::writeControlRecord(const records::ControlRecord& control) {
+    openRandom(kControlSlot, kControlFile, static_cast<int>(records::kControlRecordLength));
+    auto bytes = records::encodeControlRecord(control);
+    writeRecord(kControlSlot, 1, bytes);
+    close(kControlSlot);
+    control_ = control;
+}
+
+void Frame::resetProgramDrive() { programDriveCode_ = 'C'; }
+
+void Frame::startProgram(const std::string& name) {
+    attempt([&] {
+        return machine_.disk.probe(std::string(1, programDrive()) + ":" + name + ".EXE");
+    });
+    closeAll();
+    throw ProgramStart{name};
+}
+
+void Frame::endProgram() {
+    closeAll();
+    throw ProgramEnd{};
+}
+
+void Frame::pause(int milliseconds) { machine_.backend.pause(milliseconds); }
+
+void Frame::attempt(const std::function<Status()>& operation, const Statement& s) {
+    for (;;) {
+        Status status = operation();
+        if (status.ok() || handleError(status.error, s) == Decision::Continue) return;
+    }
+}
+
+Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
+    platform::Screen& out = screen();
+    int row = variant_.messageRow;
+    if (variant_.colourBeforeBlank) out.setForeground(31);
+    out.locate(row, 1);
+    out.write(kBlankLine);
+    out.locate(row, 1);
+    if (!variant_.colourBeforeBlank) out.setForeground(31);
+
+    if (variant_.handlesDiskErrors && code == platform::kReadWriteFailure) {
+        message("FILE READ/WRITE ERROR !!!");
+        return Decision::Continue;
+    }
+    if (variant_.handlesDiskErrors && code == platform::kDiskFull) {
+        message("DISK FULL !!!");
+        startProgram("NEVRIK");
+    }
+    if (isDriveSearchCode(code)) {
+        --programDriveCode_;
+        if (programDriveCode_ >= 'A') return Decision::Repeat;
+        message(variant_.giveUpText);
+    }
+    if (variant_.asksOnPrinterErrors && isPrinterCode(code)) {
+        askAbortRetryIgnore();
+        return printerOff_ ? Decision::Continue : Decision::Repeat;
+    }
+    if (s.resumeText) {
+        out.locate(24, 1);
+        out.write(s.resumeText);
+        resetProgramDrive();
+        throw ResumeAtPlace{s.place};
+    }
+    message("UNRECOVERABLE ERROR #" + plainNumber(static_cast<float>(code)) + " !!!");
+    endProgram();
+}
+
+void Frame::message(std::string_view text) {
+    screen().write(text);
+    screen().endLine();
+}
+
+void Frame::openRandom(int slot, std::string_view name, int recordLength) {
+    attempt([&] { return machine_.disk.openRandom(slot, name, recordLength); });
+}
+
+void Frame::openInput(int slot, std::string_view name, const Statement& s) {
+    attempt([&] { return machine_.disk.openInput(slot, name); }, s);
+}
+
+void Frame::openOutput(int slot, std::string_view name) {
+    attempt([&] { return machine_.disk.openOutput(slot, name); });
+}
+
+void Frame::openAppend(int slot, std::string_view name) {
+    attempt([&] { return machine_.disk.openAppend(slot, name); });
+}
+
+std::optional<std::string> Frame::readLine(int slot) {
+    return attempt<std::optional<std::string>>([&] { return machine_.disk.readLine(slot); });
+}
+
+void Frame::writeLine(int slot, std::string_view text) {
+    attempt([&] { return machine_.disk.writeLine(slot, text); });
+}
+
+void Frame::close(int slot) { machine_.disk.close(slot); }
+
+void Frame::closeAll() {
+    machine_.disk.closeAll();
+    machine_.printer.endJob();
+}
+
+void Frame::remove(std::string_view name) {
+    attempt([&] { return machine_.disk.remove(name); });
+}
+
+void Frame::rename(std::string_view from, std::string_view to) {
+    attempt([&] { return machine_.disk.rename(from, to); });
+}
+
+std::vector<std::uint8_t> Frame::readRecord(int slot, std::int64_t n) {
+    auto bytes = attempt<std::vector<std::uint8_t>>(
+        [&] { return machine_.disk.readRecord(slot, n); });
+    // A skipped read leaves an empty record, never a short one.
+    bytes.resize(static_cast<std::size_t>(std::max(1, machine_.disk.recordLength(slot))), 0);
+    return bytes;
+}
+
+void Frame::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
+    attempt([&] { return machine_.disk.writeRecord(slot, n, bytes); });
+}
+
+std::int64_t Frame::fileLength(int slot) {
+    return attempt<std::int64_t>([&] { return machine_.disk.length(slot); });
+}
+
+void Frame::setPromptColours() {
+    platform::Screen& out = screen();
+    if (colourDisplay()) {
+        out.setForeground(31);
+        out.setBackground(1);
+        out.setBorder(4);
+    } else {
+        out.setForeground(28);
+        out.setBackground(0);
+        out.setBorder(0);
+    }
+}
+
+void Frame::showPrinterMessage(std::string_view text) {
+    screen().locate(variant_.printerMessageRow, 1);
+    setPromptColours();
+    printerOff_ = true;
+    message(text);
+}
+
+void Frame::checkPrinter() {
+    if (variant_.remembersIgnore && printerOff_) return;
+    printerOff_ = false;
+    platform::PrinterPort& port = machine_.printer;
+    for (;;) {
+        std::uint16_t base = 0;
+        for (int i = 0; i < 4 && base == 0; ++i) base = port.portTableEntry(i);
+        if (base == 0) {
+            showPrinterMessage("Printer Not available");
+            askAbortRetryIgnore();
+            if (printerOff_) return;
+            continue;
+        }
+        for (;;) {
+            auto status = static_cast<std::uint8_t>((port.readPort(base + 1) & 0xF8) ^ 0x48);
+            if ((status & 0x08) == 0) return;
+            showPrinterMessage("Printer not ready!");
+            askAbortRetryIgnore();
+            if (printerOff_) return;
+        }
+    }
+}
+
+void Frame::askAbortRetryIgnore() {
+    platform::Screen& out = screen();
+    out.locate(variant_.printerQuestionRow, 1);
+    out.write("Abort, Retry or Ignore ");
+    std::string key = machine_.keyboard.waitKey();
+    out.write(key);
+    clearPrinterMessage();
+    if (key == "A" || key == "a") startProgram("OBRIN");
+    printerOff_ = !(key == "R" || key == "r");
+}
+
+void Frame::clearPrinterMessage() {
+    platform::Screen& out = screen();
+    out.locate(variant_.printerMessageRow, 1);
+    out.setForeground(7);
+    out.setBackground(backgroundColour_);
+    out.setBorder(colourDisplay() ? 4 : 0);
+    message(kBlankLine);
+    out.locate(variant_.printerQuestionRow, 1);
+    message(kBlankLine);
+}
+
+void Frame::PrinterDevice::endLine() {
+    std::string line = std::move(line_);
+    line_.clear();
+    frame_.checkPrinter();
+    if (frame_.printerOff_) return;
+    platform::PrinterPort& port = frame_.machine_.printer;
+    frame_.attempt([&] { return port.write(line); });
+    if (frame_.printerOff_) return;
+    frame_.attempt([&] { return port.endLine(); });
+}
+
+} // namespace vantro::common

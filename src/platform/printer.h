@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/error.h"
+#include "platform/machine_config.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vantro::platform {
+
+// The printer on the first parallel port, imitated from machine.conf: the BIOS
+// table of port addresses, the status port, and line output into the
+// printer-output sink (a file of the machine directory, or "|command").
+class PrinterPort {
+  public:
+    static constexpr std::uint16_t kFirstPortAddress = 0x378;
+
+    PrinterPort(std::filesystem::path machineDir, const MachineConfig& config);
+    ~PrinterPort();
+    PrinterPort(const PrinterPort&) = delete;
+    PrinterPort& operator=(const PrinterPort&) = delete;
+
+    // The 16-bit word at offset 8 + 2 * index (index 0 to 3) of the BIOS data area.
+    std::uint16_t portTableEntry(int index) const;
+    // The byte read from a port address; the status port is base + 1.
+    std::uint8_t readPort(std::uint16_t address) const;
+
+    // Every byte counts as a column; a line longer than the width is broken after
+    // that many bytes. Width 80 until a program sets another.
+    void setWidth(int width) { width_ = width; }
+    int width() const { return width_; }
+    int column() const { return column_ + 1; }
+
+    Status write(std::string_view bytes);
+    Status endLine();
+    Status formFeed();
+    // Ends the current print job: the sink is flushed and closed.
+    void endJob();
+
+  private:
+    Status deviceStatus() const;
+    Status emit(std::string_view bytes);
+
+    std::filesystem::path machineDir_;
+    PrinterState state_;
+    std::string output_;
+    std::FILE* sink_ = nullptr;
+    bool piped_ = false;
+    int width_ = 80;
+    int column_ = 0;
+};
+
+} // namespace vantro::platform

@@ -1,0 +1,113 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+namespace vantro::platform {
+
+Screen::Screen() { clear(); }
+
+void Screen::locate(int row, int column) {
+    row_ = std::clamp(row, 1, kRows);
+    column_ = std::clamp(column, 1, kColumns);
+    pendingWrap_ = false;
+    changed();
+}
+
+void Screen::setForeground(int colour) { foreground_ = colour & 31; }
+void Screen::setBackground(int colour) { background_ = colour & 7; }
+
+void Screen::setBorder(int colour) {
+    border_ = colour & 15;
+    changed();
+}
+
+void Screen::write(std::string_view text) {
+    for (char c : text) {
+        auto code = static_cast<std::uint8_t>(c);
+        switch (code) {
+        case 7:
+            bell();
+            break;
+        case 13:
+            lineFeed();
+            break;
+        case 28:
+            locate(row_, column_ + 1);
+            break;
+        case 29:
+            locate(row_, column_ - 1);
+            break;
+        case 30:
+            locate(row_ - 1, column_);
+            break;
+        case 31:
+            locate(row_ + 1, column_);
+            break;
+        default:
+            put(code);
+        }
+    }
+    changed();
+}
+
+void Screen::endLine() {
+    lineFeed();
+    changed();
+}
+
+void Screen::clear() {
+    for (int r = 1; r <= kRows; ++r) {
+        cells_[r - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
+                                static_cast<std::uint8_t>(background_)});
+        touch(r);
+    }
+    row_ = 1;
+    column_ = 1;
+    pendingWrap_ = false;
+    changed();
+}
+
+void Screen::bell() {
+    ++bells_;
+    changed();
+}
+
+void Screen::put(std::uint8_t character) {
+    if (pendingWrap_) lineFeed();
+    cells_[row_ - 1][column_ - 1] = Cell{character, static_cast<std::uint8_t>(foreground_),
+                                         static_cast<std::uint8_t>(background_)};
+    touch(row_);
+    if (column_ == kColumns)
+        pendingWrap_ = true;
+    else
+        ++column_;
+}
+
+void Screen::lineFeed() {
+    pendingWrap_ = false;
+    column_ = 1;
+    if (row_ >= kWindowRows) {
+        scrollWindow();
+        row_ = kWindowRows;
+    } else {
+        ++row_;
+    }
+}
+
+void Screen::scrollWindow() {
+    for (int r = 1; r < kWindowRows; ++r) {
+        cells_[r - 1] = cells_[r];
+        touch(r);
+    }
+    cells_[kWindowRows - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
+                                      static_cast<std::uint8_t>(background_)});
+    touch(kWindowRows);
+}
+
+void Screen::touch(int row) { rowVersions_[row - 1] = ++version_; }
+
+void Screen::changed() {
+    if (observer_) observer_->screenChanged();
+}
+
+} // namespace vantro::platform
