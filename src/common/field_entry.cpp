@@ -8,7 +8,6 @@
 namespace vantro::common {
 namespace {
 
-constexpr char kBell = 7;
 constexpr char kBackspace = 8;
 constexpr char kLineFeed = 10;
 constexpr char kCarriageReturn = 13;

@@ -19,6 +19,11 @@ ErrorCode codeForErrno(int error) {
     return error == ENOENT ? kFileNotFound : kReadWriteFailure;
 }
 
+// Record n ends within the largest file; checked by division, as n * length may overflow.
+bool recordFits(std::int64_t n, int recordLength) {
+    return n >= 1 && n <= kMaxFileBytes / recordLength;
+}
+
 bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
@@ -138,7 +143,7 @@ Result<std::vector<std::uint8_t>> Disk::readRecord(int slot, std::int64_t n) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {{}, kBadFileNumber};
     if (auto status = checkDrive(file->drive); !status.ok()) return {{}, status.error};
-    if (n < 1 || (n - 1) * file->recordLength >= kMaxFileBytes) return {{}, kBadRecordNumber};
+    if (!recordFits(n, file->recordLength)) return {{}, kBadRecordNumber};
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->recordLength), 0);
     std::size_t done = 0;
     off_t offset = static_cast<off_t>((n - 1) * file->recordLength);
@@ -159,7 +164,7 @@ Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t>
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {kBadFileNumber};
     if (auto status = checkDrive(file->drive); !status.ok()) return status;
-    if (n < 1 || n * file->recordLength > kMaxFileBytes) return {kBadRecordNumber};
+    if (!recordFits(n, file->recordLength)) return {kBadRecordNumber};
     std::vector<std::uint8_t> record(static_cast<std::size_t>(file->recordLength), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
     auto size = length(slot);

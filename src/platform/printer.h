@@ -17,6 +17,7 @@ namespace vantro::platform {
 class PrinterPort {
   public:
     static constexpr std::uint16_t kFirstPortAddress = 0x378;
+    static constexpr int kDefaultWidth = 80;
 
     PrinterPort(std::filesystem::path machineDir, const MachineConfig& config);
     ~PrinterPort();
@@ -49,7 +50,7 @@ class PrinterPort {
     std::string output_;
     std::FILE* sink_ = nullptr;
     bool piped_ = false;
-    int width_ = 80;
+    int width_ = kDefaultWidth;
     int column_ = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "tools/setup_command.h"
 
+#include "index_rebuild/index_builder.h"
+#include "records/category_totals.h"
 #include "records/control_record.h"
+#include "records/memory_record_io.h"
+#include "tools/demo_store.h"
 #include "tools/dif_template.h"
 #include "tools/manual_text.h"
 #include "tools/store_layout.h"
@@ -80,6 +84,21 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+void writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    writeBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// A record file made of the encoded records, in order.
+template <class Record, class Encode>
+std::vector<std::uint8_t> recordFile(const std::vector<Record>& records, Encode encode) {
+    std::vector<std::uint8_t> bytes;
+    for (const Record& record : records) {
+        auto encoded = encode(record);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
 // Text files of the PC end their lines with CR LF.
 std::string withCrLf(std::string_view text) {
     std::string out;
@@ -133,6 +152,33 @@ void checkTarget(const SetupOptions& options) {
         throw std::runtime_error(dir.string() + " is not empty (--force sets it up anew)");
 }
 
+// The demo store's record files, its key index built as the index rebuild builds
+// it, and the day's category totals as the sales screen leaves them.
+void writeDemoFiles(const StoreLayout& layout, records::ControlRecord& control) {
+    DemoStore demo = makeDemoStore();
+    auto customers = recordFile(demo.customers, records::encodeCustomerRecord);
+    auto inventory = recordFile(demo.inventory, records::encodeInventoryRecord);
+    writeBytes(layout.dataFile("CUSTFILE.DAT"), customers);
+    writeBytes(layout.dataFile("INVENTRY.DAT"), inventory);
+    writeBytes(layout.dataFile("JOURNAL.DAT"),
+               recordFile(demo.journal, records::encodeJournalRecord));
+    writeBytes(layout.dataFile("SUBINV.DAT"),
+               recordFile(demo.salesItems, records::encodeSalesItemRecord));
+    control.journalCount = static_cast<std::int16_t>(demo.journal.size());
+    control.salesRecordCount = static_cast<std::int16_t>(demo.salesItems.size());
+
+    records::MemoryRecordIo data;
+    constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
+    data.open(kInventorySlot, records::kInventoryRecordLength, inventory);
+    data.open(kCustomerSlot, records::kCustomerRecordLength, customers);
+    index_rebuild::IndexBuilder index(index_rebuild::KeptRecords{});
+    index.fileInventory(data, kInventorySlot, {});
+    index.fileCustomers(data, kCustomerSlot, {});
+    data.open(kIndexSlot, records::kKeyBlockLength, index.bytes());
+    records::writeCategoryTotalsSet(data, kIndexSlot, records::dailySetRecords, demo.dailySet);
+    writeBytes(layout.dataFile("FILEKEYS.DAT"), data.bytes(kIndexSlot));
+}
+
 // Setting a store up anew removes what an earlier set-up made, and nothing else.
 void removeEarlierStore(const StoreLayout& layout) {
     for (const char* entry : {"A", "B", "C", "machine.conf", "LPT1.PRN", "clock.offset"})
@@ -149,10 +195,10 @@ void createStore(const SetupOptions& options) {
         writeBytes(layout.file(layout.programDrive(), std::string(program) + ".EXE"),
                    "VANTRO program " + std::string(program) + "\r\n");
 
-    auto control = records::encodeControlRecord(controlRecord(options));
-    writeBytes(layout.dataFile("CONTROL.DAT"),
-               std::string_view(reinterpret_cast<const char*>(control.data()), control.size()));
+    records::ControlRecord control = controlRecord(options);
     for (const char* name : kEmptyDataFiles) writeBytes(layout.dataFile(name), "");
+    if (options.demo) writeDemoFiles(layout, control);
+    writeBytes(layout.dataFile("CONTROL.DAT"), records::encodeControlRecord(control));
 
     std::string dif;
     for (const std::string& line : difTemplateLines()) dif += line + "\r\n";

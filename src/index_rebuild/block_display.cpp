@@ -1,0 +1,47 @@
+#include "index_rebuild/block_display.h"
+
+#include "common/edit_mask.h"
+#include "common/number_text.h"
+
+namespace vantro::index_rebuild {
+namespace {
+
+std::string slotText(std::int16_t value) {
+    common::EditMask mask("#### ");
+    std::string out;
+    mask.formatNumber(value, common::Precision::Single, out);
+    return out;
+}
+
+std::string plain(std::int64_t value) {
+    return common::plainNumber(static_cast<float>(value));
+}
+
+} // namespace
+
+std::string BlockDisplay::slotsText(const FiledKey& key) {
+    auto [entry, added] = shown_.try_emplace(key.blockNumber);
+    ShownBlock& shown = entry->second;
+    std::string text;
+    for (std::size_t i = 0; i < records::kSlotsPerBlock; ++i) {
+        std::int16_t value = key.block.slots[i];
+        if (added || shown.block.slots[i] != value) {
+            shown.block.slots[i] = value;
+            shown.cells[i] = slotText(value);
+        }
+        text += shown.cells[i];
+    }
+    return text;
+}
+
+void BlockDisplay::show(const FiledKey& key, const std::string& dataFileName) {
+    screen_.locate(2, 1);
+    screen_.write("Writing Index Section" + plain(key.blockNumber) + " " + dataFileName + " #" +
+                  plain(key.recordNumber) + " Block" + plain(key.section) + " Key " +
+                  std::string(1, key.letter) + " ");
+    screen_.endLine();
+    screen_.endLine();
+    screen_.write(slotsText(key));
+}
+
+} // namespace vantro::index_rebuild

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "index_rebuild/index_builder.h"
+#include "platform/screen.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace vantro::index_rebuild {
+
+// Shows each block as it is written: the progress line on row 2 and, from row 4,
+// the block's 126 slots through the mask "#### ". Slots are kept formatted per block,
+// so filing one key formats only the slot that changed.
+class BlockDisplay {
+  public:
+    explicit BlockDisplay(platform::Screen& screen) : screen_(screen) {}
+
+    void show(const FiledKey& key, const std::string& dataFileName);
+
+  private:
+    struct ShownBlock {
+        records::KeyBlock block;
+        std::array<std::string, records::kSlotsPerBlock> cells;
+    };
+
+    std::string slotsText(const FiledKey& key);
+
+    platform::Screen& screen_;
+    std::map<std::int64_t, ShownBlock> shown_;
+};
+
+} // namespace vantro::index_rebuild

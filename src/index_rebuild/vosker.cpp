@@ -1,0 +1,94 @@
+#include "index_rebuild/vosker.h"
+
+#include "common/frame.h"
+#include "index_rebuild/block_display.h"
+#include "index_rebuild/index_builder.h"
+
+#include <string>
+
+namespace vantro::index_rebuild {
+namespace {
+
+constexpr int kIndexSlot = 1;
+constexpr int kDataSlot = 2;
+constexpr int kNewIndexSlot = 3;
+constexpr const char* kIndexFile = "FILEKEYS.DAT";
+// The new index is written beside the old one and replaces it in one rename, so an
+// interruption leaves the old index, category totals included, as it was.
+constexpr const char* kNewIndexFile = "FILEKEYS.NEW";
+
+struct Vosker {
+    common::Frame frame;
+    BlockDisplay display;
+
+    explicit Vosker(platform::Machine& machine)
+        : frame(machine, common::indexRebuildVariant()), display(machine.screen) {}
+
+    void writeAt(int row, int column, const std::string& text) {
+        frame.screen().locate(row, column);
+        frame.screen().write(text);
+    }
+
+    void run() {
+        frame.startUp();
+        frame.screen().clear();
+        writeAt(1, 11, "F I L E  I N D E X  R E C R E A T I O N");
+        writeAt(16, 1, "(C)reate or (A)bort ");
+        std::string key = frame.machine().keyboard.waitKey();
+        frame.screen().write(key);
+        if (key != "C" && key != "c") {
+            writeAt(16, 21, std::string("Aborting...") + common::Frame::kBlankLine);
+            frame.startProgram("OBRIN");
+        }
+        rebuild();
+        writeAt(16, 1, "Job Done...");
+        frame.screen().endLine();
+        frame.startProgram("OBRIN");
+    }
+
+    void rebuild() {
+        frame.openRandom(kIndexSlot, kIndexFile, 254);
+        writeAt(16, 21, std::string("Creating Index FILEKEYS.DAT...") + common::Frame::kBlankLine);
+        KeptRecords kept = readKeptRecords(frame, kIndexSlot);
+        frame.close(kIndexSlot);
+        IndexBuilder builder(kept);
+        writeAt(16, 1, common::Frame::kBlankLine);
+
+        const records::ControlRecord& control = frame.control();
+        fileFrom(builder, std::string(1, control.inventoryDrive) + ":INVENTRY.DAT", 106,
+                 &IndexBuilder::fileInventory);
+        fileFrom(builder, std::string(1, control.customerDrive) + ":CUSTFILE.DAT", 154,
+                 &IndexBuilder::fileCustomers);
+        replaceIndex(builder);
+    }
+
+    void fileFrom(IndexBuilder& builder, const std::string& name, int recordLength,
+                  void (IndexBuilder::*fileAll)(records::RecordIo&, int, const ShowFiledKey&)) {
+        frame.openRandom(kDataSlot, name, recordLength);
+        (builder.*fileAll)(frame, kDataSlot,
+                           [&](const FiledKey& key) { display.show(key, name); });
+        frame.close(kDataSlot);
+    }
+
+    void replaceIndex(IndexBuilder& builder) {
+        if (frame.machine().disk.probe(kNewIndexFile).ok())
+            frame.remove(kNewIndexFile); // a leftover of an interrupted run
+        frame.openRandom(kNewIndexSlot, kNewIndexFile, 254);
+        const std::vector<std::uint8_t>& bytes = builder.bytes();
+        for (std::int64_t n = 1; n <= builder.blockCount(); ++n) {
+            auto first = bytes.begin() + static_cast<std::ptrdiff_t>((n - 1) * 254);
+            frame.writeRecord(kNewIndexSlot, n, std::span(&*first, 254));
+        }
+        frame.close(kNewIndexSlot);
+        frame.rename(kNewIndexFile, kIndexFile);
+    }
+};
+
+} // namespace
+
+void runVosker(platform::Machine& machine) {
+    Vosker program(machine);
+    program.run();
+}
+
+} // namespace vantro::index_rebuild

@@ -1,0 +1,19 @@
+#include "suite/all_programs.h"
+
+#include "index_rebuild/vosker.h"
+#include "suite/stand_ins.h"
+
+namespace vantro::suite {
+
+void registerAllPrograms(ProgramRegistry& registry) {
+    registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
+
+    registry.registerProgram("OBRIN", runMainMenu, true);
+    registry.registerProgram("GASTOL", runSalesScreen, true);
+    registry.registerProgram("NEVRIK", runDiskFull, true);
+    registry.registerProgram("LORMAT", runCustomerMaintenance, true);
+    registry.registerProgram("WENDRA", runBilling, true);
+    registry.registerProgram("SOLVIK", runInventoryMenu, true);
+}
+
+} // namespace vantro::suite

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/machine.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vantro::suite {
+
+// A program's main routine. It ends by throwing common::ProgramStart or
+// common::ProgramEnd; returning counts as ending to the operating system.
+using ProgramRoutine = std::function<void(platform::Machine&)>;
+
+// The suite's programs that lie outside this system; they are started by name only.
+inline constexpr std::array<std::string_view, 6> kOutsidePrograms = {"OBRIN",  "GASTOL", "NEVRIK",
+                                                                     "LORMAT", "WENDRA", "SOLVIK"};
+
+// The programs the supervisor can run, by name.
+class ProgramRegistry {
+  public:
+    void registerProgram(std::string name, ProgramRoutine routine, bool outsideSystem);
+    // The routine of a program; null when none is registered.
+    const ProgramRoutine* find(std::string_view name) const;
+    // True for the programs outside this system, registered or not.
+    bool isOutsideSystem(std::string_view name) const;
+
+  private:
+    struct Entry {
+        ProgramRoutine routine;
+        bool outsideSystem = false;
+    };
+    std::map<std::string, Entry, std::less<>> programs_;
+};
+
+} // namespace vantro::suite

@@ -1,0 +1,113 @@
+#include "suite/run_command.h"
+
+#include "platform/headless_backend.h"
+#include "platform/terminal_backend.h"
+#include "suite/supervisor.h"
+#include "suite/watchdog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <unistd.h>
+
+namespace vantro::suite {
+namespace {
+
+// The exit status of a run ended by its watchdog.
+constexpr int kTimeoutStatus = 4;
+
+struct RunError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<platform::ScriptStep> readKeyScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (!in || in.bad()) throw RunError("cannot read the key script " + file.string());
+    try {
+        return platform::parseKeyScript(text);
+    } catch (const platform::KeyScriptError& e) {
+        throw RunError(file.string() + " " + e.what());
+    }
+}
+
+platform::Clock startClock(const RunOptions& options) {
+    if (options.clock) return platform::Clock(options.machineDir, *options.clock);
+    return platform::Clock(options.machineDir);
+}
+
+std::optional<std::chrono::milliseconds> timeLimit(const RunOptions& options) {
+    if (options.timeoutSeconds) {
+        if (*options.timeoutSeconds == 0) return std::nullopt;
+        double seconds = std::min(*options.timeoutSeconds, 1e9); // longer is forever anyway
+        return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    }
+    if (options.keysFile) return kDefaultHeadlessTimeout;
+    return std::nullopt;
+}
+
+// Everything of one run that must exist before the first program starts.
+struct Run {
+    platform::MachineConfig config;
+    std::ofstream screenFile;
+    std::unique_ptr<platform::Backend> backend;
+};
+
+void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& run) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.machineDir, ec))
+        throw RunError("no machine directory " + options.machineDir.string() +
+                       " (vantro setup DIR makes one)");
+    if (!programs.find(options.program)) throw RunError("no program " + options.program);
+    try {
+        run.config = platform::loadMachineConfig(options.machineDir);
+    } catch (const std::runtime_error& e) {
+        throw RunError(options.machineDir.string() + "/" + e.what());
+    }
+    if (!options.keysFile) {
+        try {
+            run.backend = std::make_unique<platform::TerminalBackend>();
+        } catch (const std::runtime_error& e) {
+            throw RunError(e.what());
+        }
+        return;
+    }
+    auto script = readKeyScript(*options.keysFile);
+    if (options.screenFile) {
+        run.screenFile.open(*options.screenFile, std::ios::binary | std::ios::trunc);
+        if (!run.screenFile) throw RunError("cannot write " + options.screenFile->string());
+    }
+    run.backend = std::make_unique<platform::HeadlessBackend>(
+        std::move(script), options.screenFile ? &run.screenFile : nullptr, options.attributes);
+}
+
+} // namespace
+
+int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std::ostream& err) {
+    Run run;
+    try {
+        prepare(options, programs, run);
+    } catch (const RunError& e) {
+        err << "error: " << e.what() << '\n';
+        return 1;
+    }
+    platform::Machine machine(options.machineDir, run.config, *run.backend, startClock(options));
+    Supervisor supervisor(machine, programs, options.keysFile && !options.follow);
+    std::optional<Watchdog> watchdog;
+    if (auto limit = timeLimit(options))
+        watchdog.emplace(*limit, [&] {
+            run.backend->finish();
+            err << "ended: timeout in " << supervisor.currentProgram() << std::endl;
+            _exit(kTimeoutStatus);
+        });
+    Outcome outcome = supervisor.run(options.program);
+    watchdog.reset();
+    run.backend->finish();
+    err << outcome.line << '\n';
+    return outcome.exitStatus;
+}
+
+} // namespace vantro::suite

@@ -1,0 +1,73 @@
+#include "tools/disk_record_io.h"
+
+#include <stdexcept>
+
+namespace vantro::tools {
+
+std::string describeFailure(platform::ErrorCode code) {
+    switch (code) {
+    case platform::kDeviceTimeout:
+        return "device timeout";
+    case platform::kDeviceFault:
+        return "device fault";
+    case platform::kBadFileNumber:
+        return "file not open";
+    case platform::kFileNotFound:
+        return "file not found";
+    case platform::kFileAlreadyOpen:
+        return "file already open";
+    case platform::kDiskFull:
+        return "disk full";
+    case platform::kBadRecordNumber:
+        return "bad record number";
+    case platform::kBadFileName:
+        return "bad file name";
+    case platform::kDiskNotReady:
+        return "disk not ready";
+    case platform::kReadWriteFailure:
+        return "read/write failure";
+    default:
+        return "error " + std::to_string(code);
+    }
+}
+
+void requireOk(platform::Status status, std::string_view name) {
+    if (!status.ok()) {
+        throw std::runtime_error(std::string(name) + ": " + describeFailure(status.error));
+    }
+}
+
+void DiskRecordIo::open(int slot, std::string_view name, std::size_t recordLength) {
+    requireOk(disk_.openRandom(slot, name, static_cast<int>(recordLength)), name);
+    names_.at(static_cast<std::size_t>(slot)) = name;
+}
+
+void DiskRecordIo::close(int slot) {
+    requireOk(disk_.close(slot), nameIn(slot));
+    if (slot >= 1 && slot <= platform::Disk::kSlotCount)
+        names_[static_cast<std::size_t>(slot)].clear();
+}
+
+std::vector<std::uint8_t> DiskRecordIo::readRecord(int slot, std::int64_t n) {
+    auto result = disk_.readRecord(slot, n);
+    requireOk({result.error}, nameIn(slot));
+    return std::move(result.value);
+}
+
+void DiskRecordIo::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
+    requireOk(disk_.writeRecord(slot, n, bytes), nameIn(slot));
+}
+
+std::int64_t DiskRecordIo::fileLength(int slot) {
+    auto result = disk_.length(slot);
+    requireOk({result.error}, nameIn(slot));
+    return result.value;
+}
+
+std::string DiskRecordIo::nameIn(int slot) const {
+    const bool known = slot >= 1 && slot <= platform::Disk::kSlotCount &&
+                       !names_[static_cast<std::size_t>(slot)].empty();
+    return known ? names_[static_cast<std::size_t>(slot)] : "file #" + std::to_string(slot);
+}
+
+} // namespace vantro::tools

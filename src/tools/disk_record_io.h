@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/disk.h"
+#include "platform/error.h"
+#include "records/record_io.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantro::tools {
+
+// What a failure code means, in words: "disk not ready", "file not found", ...
+std::string describeFailure(platform::ErrorCode code);
+
+// Throws std::runtime_error "NAME: what failed" unless the status is a success.
+void requireOk(platform::Status status, std::string_view name);
+
+// Record access for the tools, straight on the disk: there is no operator to ask, so
+// the first failure ends the work with a message naming the file.
+class DiskRecordIo : public records::RecordIo {
+  public:
+    explicit DiskRecordIo(platform::Disk& disk) : disk_(disk) {}
+
+    // Opens (or creates) a file of fixed-length records in the slot.
+    void open(int slot, std::string_view name, std::size_t recordLength);
+    void close(int slot);
+
+    std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override;
+    void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
+    std::int64_t fileLength(int slot) override;
+
+  private:
+    std::string nameIn(int slot) const;
+
+    platform::Disk& disk_;
+    std::array<std::string, platform::Disk::kSlotCount + 1> names_;
+};
+
+} // namespace vantro::tools

@@ -1,0 +1,334 @@
+#include "tools/record_table.h"
+
+#include "records/category_totals.h"
+#include "records/customer_record.h"
+#include "records/inventory_record.h"
+#include "records/journal_record.h"
+#include "records/mbf.h"
+#include "records/record_layout.h"
+#include "records/sales_item_record.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+
+namespace vantro::tools {
+namespace {
+
+using records::ControlRecord;
+using records::FieldSpec;
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+// Cells of texts are plain ASCII: a backslash and every byte outside the printable
+// range are escaped as \\ and \xHH, so any stored byte comes back as it was. Trailing
+// blanks are left out; the import fills them in again.
+std::string textCell(std::string_view stored) {
+    std::string cell;
+    for (char c : withoutTrailingBlanks(stored)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            cell += "\\\\";
+        } else if (code < 32 || code > 126) {
+            cell += "\\x";
+            cell += kHexDigits[code >> 4];
+            cell += kHexDigits[code & 15];
+        } else {
+            cell += c;
+        }
+    }
+    return cell;
+}
+
+std::string realCell(float value) {
+    // The shortest form that reads back as the same value, so the bytes come back too.
+    char buffer[32];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+int hexValue(char c) {
+    const char* found = std::find(std::begin(kHexDigits), std::end(kHexDigits) - 1,
+                                  static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    return found == std::end(kHexDigits) - 1 ? -1 : static_cast<int>(found - kHexDigits);
+}
+
+std::string parseText(std::string_view cell, std::size_t width, std::size_t column) {
+    std::string text;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] != '\\') {
+            text += cell[i];
+            continue;
+        }
+        if (i + 1 < cell.size() && cell[i + 1] == '\\') {
+            text += '\\';
+            ++i;
+            continue;
+        }
+        const bool byteEscape = i + 3 < cell.size() && cell[i + 1] == 'x' &&
+                                hexValue(cell[i + 2]) >= 0 && hexValue(cell[i + 3]) >= 0;
+        if (!byteEscape) {
+            throw CellError{column, "a backslash must start \\\\ or \\x and two hex digits"};
+        }
+        text += static_cast<char>(hexValue(cell[i + 2]) * 16 + hexValue(cell[i + 3]));
+        i += 3;
+    }
+    const auto kept = withoutTrailingBlanks(text);
+    if (kept.size() > width) {
+        throw CellError{column, "longer than " + std::to_string(width) + " characters"};
+    }
+    return std::string(kept);
+}
+
+std::string_view numberText(std::string_view cell) {
+    std::string_view text = trimBlanks(cell);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return text;
+}
+
+std::int16_t parseInt16(std::string_view cell, std::size_t column) {
+    const std::string_view text = numberText(cell);
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ptr != text.data() + text.size()) {
+        throw CellError{column, "not a whole number"};
+    }
+    if (result.ec != std::errc{} || value < -32768 || value > 32767) {
+        throw CellError{column, "out of range (-32768 to 32767)"};
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+float parseReal(std::string_view cell, std::size_t column) {
+    const std::string_view text = numberText(cell);
+    float value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ptr != text.data() + text.size() || std::isnan(value)) {
+        throw CellError{column, "not a number"};
+    }
+    bool fits = result.ec == std::errc{};
+    if (fits) {
+        try {
+            records::encodeMbf4(value);
+        } catch (const records::MbfRangeError&) {
+            fits = false;
+        }
+    }
+    if (!fits) throw CellError{column, "out of range for a 4-byte real"};
+    return value;
+}
+
+std::string driveName(char letter, std::string_view field) {
+    if (!(letter >= 'A' && letter <= 'Z') && !(letter >= 'a' && letter <= 'z')) {
+        const int code = static_cast<unsigned char>(letter);
+        throw std::runtime_error("CONTROL.DAT: " + std::string(field) +
+                                 " is not a drive letter (code " + std::to_string(code) + ")");
+    }
+    return std::string(1, letter) + ":";
+}
+
+template <class Record, std::size_t FieldCount, std::size_t Length>
+RecordTable flatTable(std::string_view fileName,
+                      const std::array<FieldSpec<Record>, FieldCount>& fields,
+                      Record (*decode)(std::span<const std::uint8_t>),
+                      std::array<std::uint8_t, Length> (*encode)(const Record&),
+                      std::int16_t ControlRecord::*counter,
+                      std::function<std::string(const ControlRecord&)> diskName) {
+    std::vector<std::string> columns;
+    for (const auto& field : fields)
+        columns.emplace_back(field.name);
+
+    auto toCells = [&fields, decode](std::span<const std::uint8_t> bytes) {
+        const Record record = decode(bytes);
+        std::vector<std::string> cells;
+        for (const auto& field : fields) {
+            std::visit(
+                [&](auto member) {
+                    const auto& value = record.*member;
+                    using Value = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::int16_t>) {
+                        cells.push_back(std::to_string(value));
+                    } else if constexpr (std::is_same_v<Value, float>) {
+                        cells.push_back(realCell(value));
+                    } else if constexpr (std::is_same_v<Value, char>) {
+                        cells.push_back(textCell(std::string_view(&value, 1)));
+                    } else {
+                        cells.push_back(textCell(value));
+                    }
+                },
+                field.member);
+        }
+        return cells;
+    };
+
+    auto fromCells = [&fields, encode](const std::vector<std::string>& cells) {
+        Record record{};
+        for (std::size_t i = 0; i < FieldCount; ++i) {
+            std::visit(
+                [&](auto member) {
+                    auto& value = record.*member;
+                    using Value = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::int16_t>) {
+                        value = parseInt16(cells[i], i);
+                    } else if constexpr (std::is_same_v<Value, float>) {
+                        value = parseReal(cells[i], i);
+                    } else if constexpr (std::is_same_v<Value, char>) {
+                        const std::string text = parseText(cells[i], 1, i);
+                        value = text.empty() ? ' ' : text.front();
+                    } else {
+                        value = parseText(cells[i], fields[i].width, i);
+                    }
+                },
+                fields[i].member);
+        }
+        const auto bytes = encode(record);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    return RecordTable{.fileName = fileName,
+                       .recordLength = Length,
+                       .recordsPerRow = 1,
+                       .onlyRow = std::nullopt,
+                       .counter = counter,
+                       .columns = std::move(columns),
+                       .diskName = std::move(diskName),
+                       .toCells = toCells,
+                       .fromCells = fromCells};
+}
+
+// A set of four category records as one row: each record's values, filler and date.
+RecordTable setTable(std::string_view fileName, std::optional<std::int64_t> onlyRow,
+                     std::function<std::string(const ControlRecord&)> diskName) {
+    using records::kCategoryFillerLength;
+    using records::kCategoryRecordLength;
+    using records::kCategoryValueCount;
+    using records::kRecordsPerSet;
+    std::vector<std::string> columns;
+    for (std::size_t r = 1; r <= kRecordsPerSet; ++r) {
+        const std::string prefix = "r" + std::to_string(r) + ".";
+        for (std::size_t k = 1; k <= kCategoryValueCount; ++k) {
+            columns.push_back(prefix + "value" + std::to_string(k));
+        }
+        columns.push_back(prefix + "filler");
+        columns.push_back(prefix + "dateWord");
+    }
+    constexpr std::size_t kColumnsPerRecord = kCategoryValueCount + 2;
+
+    auto toCells = [](std::span<const std::uint8_t> bytes) {
+        std::vector<std::string> cells;
+        for (std::size_t r = 0; r < kRecordsPerSet; ++r) {
+            const auto record = records::decodeCategoryRecord(
+                bytes.subspan(r * kCategoryRecordLength, kCategoryRecordLength));
+            for (float value : record.values)
+                cells.push_back(realCell(value));
+            cells.push_back(textCell(record.filler));
+            cells.push_back(std::to_string(record.dateWord));
+        }
+        return cells;
+    };
+
+    auto fromCells = [](const std::vector<std::string>& cells) {
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t r = 0; r < kRecordsPerSet; ++r) {
+            const std::size_t first = r * kColumnsPerRecord;
+            records::CategoryRecord record;
+            for (std::size_t k = 0; k < kCategoryValueCount; ++k) {
+                record.values[k] = parseReal(cells[first + k], first + k);
+            }
+            const std::size_t filler = first + kCategoryValueCount;
+            record.filler = parseText(cells[filler], kCategoryFillerLength, filler);
+            record.dateWord = parseInt16(cells[filler + 1], filler + 1);
+            const auto encoded = records::encodeCategoryRecord(record);
+            bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        }
+        return bytes;
+    };
+    return RecordTable{.fileName = fileName,
+                       .recordLength = kCategoryRecordLength,
+                       .recordsPerRow = kRecordsPerSet,
+                       .onlyRow = onlyRow,
+                       .counter = nullptr,
+                       .columns = std::move(columns),
+                       .diskName = std::move(diskName),
+                       .toCells = toCells,
+                       .fromCells = fromCells};
+}
+
+const std::vector<RecordTable>& recordTables() {
+    static const std::vector<RecordTable> tables = [] {
+        std::vector<RecordTable> list;
+        list.push_back(
+            flatTable("CUSTFILE.DAT", records::customerRecordFields, records::decodeCustomerRecord,
+                      records::encodeCustomerRecord, nullptr, [](const ControlRecord& control) {
+                          return driveName(control.customerDrive, "customerDrive") + "CUSTFILE.DAT";
+                      }));
+        list.push_back(flatTable(
+            "INVENTRY.DAT", records::inventoryRecordFields, records::decodeInventoryRecord,
+            records::encodeInventoryRecord, nullptr, [](const ControlRecord& control) {
+                return driveName(control.inventoryDrive, "inventoryDrive") + "INVENTRY.DAT";
+            }));
+        list.push_back(flatTable("JOURNAL.DAT", records::journalRecordFields,
+                                 records::decodeJournalRecord, records::encodeJournalRecord,
+                                 &ControlRecord::journalCount,
+                                 [](const ControlRecord&) { return std::string("JOURNAL.DAT"); }));
+        list.push_back(
+            flatTable("SUBINV.DAT", records::salesItemRecordFields, records::decodeSalesItemRecord,
+                      records::encodeSalesItemRecord, &ControlRecord::salesRecordCount,
+                      [](const ControlRecord& control) {
+                          return driveName(control.salesItemDrive, "salesItemDrive") + "SUBINV.DAT";
+                      }));
+        list.push_back(setTable("FILEKEYS.DAT", records::dailySetRecords[0],
+                                [](const ControlRecord&) { return std::string("FILEKEYS.DAT"); }));
+        list.push_back(setTable("SJYTDCAT.DAT", std::nullopt, [](const ControlRecord& control) {
+            return std::string(records::isHardDiskInstallation(control) ? "C:" : "B:") +
+                   "SJYTDCAT.DAT";
+        }));
+        return list;
+    }();
+    return tables;
+}
+
+} // namespace
+
+std::int64_t RecordTable::rowCount(const ControlRecord& control, std::int64_t fileLength) const {
+    if (onlyRow) return 1;
+    if (counter) return std::max<std::int64_t>(control.*counter, 0);
+    const std::int64_t records = records::recordsInLength(fileLength, recordLength);
+    const auto perRow = static_cast<std::int64_t>(recordsPerRow);
+    // A set cut short still shows its records; the missing ones read as zeros.
+    return (records + perRow - 1) / perRow;
+}
+
+const RecordTable* findRecordTable(std::string_view fileName) {
+    for (const RecordTable& table : recordTables()) {
+        const bool same = std::equal(
+            table.fileName.begin(), table.fileName.end(), fileName.begin(), fileName.end(),
+            [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+        if (same) return &table;
+    }
+    return nullptr;
+}
+
+std::string recordTableNames() {
+    std::string names;
+    for (const RecordTable& table : recordTables()) {
+        if (!names.empty()) names += ", ";
+        names += table.fileName;
+    }
+    return names;
+}
+
+} // namespace vantro::tools

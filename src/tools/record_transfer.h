@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/disk.h"
+#include "platform/machine_config.h"
+#include "records/control_record.h"
+#include "tools/disk_record_io.h"
+#include "tools/record_table.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What export and import share: their arguments, the machine they work on, and the
+// control record that says on which drive each record file lives.
+namespace vantro::tools {
+
+inline constexpr int kControlSlot = 1;
+inline constexpr int kRecordSlot = 2;
+inline constexpr int kReplacementSlot = 3;
+
+struct TransferRequest {
+    std::filesystem::path machineDir = "store";
+    const RecordTable* table = nullptr;
+};
+
+// [--machine DIR] FILE; throws std::runtime_error with the usage of the command.
+TransferRequest parseTransferArgs(const std::vector<std::string>& args, std::string_view command);
+
+// The drives of a machine directory, as the suite's programs see them.
+class MachineDisk {
+  public:
+    // Throws std::runtime_error when there is no machine directory or its settings are bad.
+    explicit MachineDisk(const std::filesystem::path& machineDir);
+
+    platform::Disk& disk() { return disk_; }
+
+  private:
+    platform::MachineConfig config_;
+    platform::Disk disk_;
+};
+
+// Opens CONTROL.DAT on the current drive in kControlSlot and reads it; a missing or
+// short file is an error rather than a record of zeros.
+records::ControlRecord openControlFile(DiskRecordIo& io, platform::Disk& disk);
+
+} // namespace vantro::tools

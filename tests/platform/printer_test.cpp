@@ -1,0 +1,110 @@
+#include "platform/printer.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace vantro::platform {
+namespace {
+
+using testsupport::makeMachineDir;
+using testsupport::readFile;
+
+// What the printer check sees: the first port of the BIOS table, and whether the
+// status byte shows the error line active (bit 3 after AND F8, XOR 48).
+TEST(PrinterTest, PortTableAndStatusByteFollowMachineConf) {
+    struct Case {
+        const char* state;
+        std::uint16_t port;
+        bool errorLine;
+        ErrorCode onPrint; // -1: not decided by the check
+    };
+    const Case cases[] = {
+        {"ready", 0x378, false, kNoError},     {"absent", 0, false, kDeviceTimeout},
+        {"not-ready", 0x378, true, -1},        {"busy", 0x378, false, kNoError},
+        {"paper-out", 0x378, false, kNoError}, {"timeout", 0x378, false, kDeviceTimeout},
+        {"fault", 0x378, false, kDeviceFault},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        auto dir = makeMachineDir();
+        PrinterPort printer(dir.path(), parseMachineConfig(std::string("printer = ") + c.state));
+        EXPECT_EQ(printer.portTableEntry(0), c.port);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(printer.portTableEntry(i), 0);
+        if (c.port != 0) {
+            auto status = static_cast<std::uint8_t>((printer.readPort(c.port + 1) & 0xF8) ^ 0x48);
+            EXPECT_EQ((status & 0x08) != 0, c.errorLine);
+        }
+        if (c.onPrint >= 0) {
+            EXPECT_EQ(printer.write("x").error, c.onPrint);
+        }
+    }
+}
+
+TEST(PrinterTest, BusyAndPaperOutShowInTheirStatusBits) {
+    auto dir = makeMachineDir();
+    PrinterPort busy(dir.path(), parseMachineConfig("printer = busy"));
+    EXPECT_EQ(busy.readPort(0x379) & 0x80, 0); // bit 7 low: busy
+    PrinterPort paperOut(dir.path(), parseMachineConfig("printer = paper-out"));
+    EXPECT_NE(paperOut.readPort(0x379) & 0x20, 0);
+}
+
+TEST(PrinterTest, LongLinesBreakAfterTheWidth) {
+    struct Case {
+        int width;
+        int length;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {80, 80, std::string(80, 'x') + "\r\n"}, // a full line ends once
+        {80, 81, std::string(80, 'x') + "\r\nx\r\n"},
+        {132, 133, std::string(132, 'x') + "\r\nx\r\n"},
+        {132, 132, std::string(132, 'x') + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        auto dir = makeMachineDir();
+        {
+            PrinterPort printer(dir.path(), MachineConfig{});
+            printer.setWidth(c.width);
+            ASSERT_TRUE(printer.write(std::string(c.length, 'x')).ok());
+            ASSERT_TRUE(printer.endLine().ok());
+        }
+        EXPECT_EQ(readFile(dir.path() / "LPT1.PRN"), c.expected);
+    }
+}
+
+TEST(PrinterTest, ControlCodesCountAsColumnsAndJobsAppend) {
+    auto dir = makeMachineDir("printer-output = out.prn\n");
+    auto config = loadMachineConfig(dir.path());
+    {
+        PrinterPort printer(dir.path(), config);
+        printer.write("\x1b"
+                      "E");
+        EXPECT_EQ(printer.column(), 3);
+        printer.endLine();
+        printer.formFeed();
+        printer.endJob();
+        printer.write("second job");
+        printer.endLine();
+    }
+    EXPECT_EQ(readFile(dir.path() / "out.prn"), "\x1b"
+                                                "E\r\n\fsecond job\r\n");
+}
+
+TEST(PrinterTest, PipedOutputGoesToTheCommand) {
+    auto dir = makeMachineDir();
+    auto target = dir.path() / "piped.txt";
+    MachineConfig config;
+    config.printerOutput = "|cat > '" + target.string() + "'";
+    {
+        PrinterPort printer(dir.path(), config);
+        printer.write("to the command");
+        printer.endLine();
+    }
+    EXPECT_EQ(readFile(target), "to the command\r\n");
+}
+
+} // namespace
+} // namespace vantro::platform

@@ -1,0 +1,149 @@
+#include "suite/run_command.h"
+
+#include "common/transfer.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+namespace vantro::suite {
+namespace {
+
+using platform::Machine;
+using testsupport::readFile;
+
+// A headless run from files, as `vantro run --keys` does it, with tiny programs.
+class RunCommandTest : public testing::Test {
+  protected:
+    RunCommandTest() {
+        programs.registerProgram(
+            "ASKER",
+            [](Machine& m) {
+                m.screen.write("Name? ");
+                std::string name;
+                for (std::string key; (key = m.keyboard.waitKey()) != "\r";) {
+                    m.screen.write(key);
+                    name += key;
+                }
+                m.screen.write("\a");
+                if (name == "menu") throw common::ProgramStart{"GASTOL"};
+                throw common::ProgramEnd{};
+            },
+            false);
+        programs.registerProgram(
+            "LOOPER",
+            [](Machine& m) {
+                m.screen.write("looping");
+                while (!m.keyboard.poll())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            },
+            false);
+        options.machineDir = dir.path();
+        options.keysFile = dir.path() / "keys.txt";
+        options.screenFile = dir.path() / "screen.txt";
+        options.program = "ASKER";
+    }
+
+    int run(const std::string& keys) {
+        dir.write("keys.txt", keys);
+        return runPrograms(options, programs, err);
+    }
+
+    testsupport::TempDir dir = testsupport::makeMachineDir();
+    ProgramRegistry programs;
+    RunOptions options;
+    std::ostringstream err;
+};
+
+TEST_F(RunCommandTest, SnapshotsAtEachSnapAndAtTheEnd) {
+    options.attributes = true;
+    EXPECT_EQ(run("ab{Snap}\nc{Enter}"), 0);
+    EXPECT_EQ(err.str(), "ended: exit\n");
+    std::string screens = readFile(dir.path() / "screen.txt");
+    EXPECT_EQ(screens.substr(0, screens.find('\n', 40) + 1),
+              "=== snap 1 ASKER cursor 1,9 bells 0\nName? ab\n");
+    EXPECT_NE(screens.find("=== snap 2 ASKER cursor 1,10 bells 1\nName? abc\n"), std::string::npos);
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), '\n'), 2 * 76);
+}
+
+TEST_F(RunCommandTest, OutcomeLinesAndExitStatuses) {
+    struct Case {
+        const char* keys;
+        bool follow;
+        int status;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"x{Enter}", false, 0, "ended: exit\n"},
+        {"menu{Enter}", false, 0, "ended: start GASTOL\n"},
+        {"menu{Enter}", true, 1, "error: no program GASTOL\n"}, // no stand-in here
+        {"abc", false, 3, "ended: waiting for a key in ASKER\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        err.str("");
+        options.follow = c.follow;
+        EXPECT_EQ(run(c.keys), c.status);
+        EXPECT_EQ(err.str(), c.outcome);
+    }
+}
+
+TEST_F(RunCommandTest, ErrorsBeforeTheRun) {
+    struct Case {
+        const char* what;
+        std::function<void(RunOptions&)> change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no machine", [](RunOptions& o) { o.machineDir /= "none"; },
+         "error: no machine directory " + (dir.path() / "none").string() +
+             " (vantro setup DIR makes one)\n"},
+        {"no program", [](RunOptions& o) { o.program = "NOPE"; }, "error: no program NOPE\n"},
+        {"no script", [](RunOptions& o) { o.keysFile = o.machineDir / "missing.txt"; },
+         "error: cannot read the key script " + (dir.path() / "missing.txt").string() + "\n"},
+        {"screen file in a missing folder",
+         [](RunOptions& o) { o.screenFile = o.machineDir / "no/screen.txt"; },
+         "error: cannot write " + (dir.path() / "no/screen.txt").string() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions saved = options;
+        c.change(options);
+        err.str("");
+        EXPECT_EQ(run("x"), 1);
+        EXPECT_EQ(err.str(), c.message);
+        options = saved;
+    }
+}
+
+TEST_F(RunCommandTest, MalformedScriptNamesFileAndLine) {
+    EXPECT_EQ(run("ok\n{Nope}"), 1);
+    EXPECT_EQ(err.str(),
+              "error: " + (dir.path() / "keys.txt").string() + " line 2: unknown key {Nope}\n");
+}
+
+TEST_F(RunCommandTest, BadMachineConfIsAnError) {
+    dir.write("machine.conf", "printer = on fire\n");
+    EXPECT_EQ(run("x"), 1);
+    EXPECT_EQ(err.str().rfind("error: " + dir.path().string() + "/machine.conf line 1: ", 0), 0u)
+        << err.str();
+}
+
+using RunCommandDeathTest = RunCommandTest;
+
+TEST_F(RunCommandDeathTest, TimeoutEndsTheRunWithTheLastSnapshot) {
+    // The default death test style forks without exec, so the child writes to this
+    // test's directory.
+    options.program = "LOOPER";
+    options.timeoutSeconds = 0.2;
+    dir.write("keys.txt", "");
+    EXPECT_EXIT(runPrograms(options, programs, std::cerr), testing::ExitedWithCode(4),
+                "ended: timeout in LOOPER\n$");
+    EXPECT_EQ(readFile(dir.path() / "screen.txt"),
+              "=== snap 1 LOOPER cursor 1,8 bells 0\nlooping\n" + std::string(24, '\n'));
+}
+
+} // namespace
+} // namespace vantro::suite
