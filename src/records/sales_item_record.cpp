@@ -33,8 +33,11 @@ std::string statusText(char status) {
         return "Returned ";
     case 'C':
         return "Cancelled";
-    default:
-        return std::string(1, status) + std::string(8, ' ');
+    default: {
+        std::string text(9, ' ');
+        text[0] = status;
+        return text;
+    }
     }
 }
 

@@ -1,0 +1,167 @@
+#include "common/frame.h"
+#include "support/machine_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vantro::common {
+namespace {
+
+using testsupport::MachineHarness;
+
+TEST(Frame, StartsAProgramFoundOnlyOnDriveAWithoutAMessage) {
+    MachineHarness pc("");
+    std::filesystem::rename(pc.file('C', "OBRIN.EXE"), pc.file('A', "OBRIN.EXE"));
+    char driveUsed = 0;
+    std::string outcome = pc.run([&](platform::Machine& m) {
+        Frame frame(m, journalVariant());
+        frame.startUp();
+        try {
+            frame.startProgram("OBRIN");
+        } catch (...) {
+            driveUsed = frame.programDrive();
+            throw;
+        }
+    });
+    EXPECT_EQ(outcome, "start OBRIN");
+    EXPECT_EQ(driveUsed, 'A');
+    EXPECT_EQ(pc.row(16), "");
+}
+
+TEST(Frame, AProgramOnNoDriveEndsWithTheUnrecoverableError) {
+    struct Case {
+        FrameVariant variant;
+        int row;
+        std::string giveUp;
+    };
+    for (const Case& c : {Case{journalVariant(), 16, "CANNOT LOCATE OBRIN.EXE !!!"},
+                          Case{reportsVariant(), 22, "CANNOT LOCATE FILE !!!"}}) {
+        MachineHarness pc("");
+        std::filesystem::remove(pc.file('C', "OBRIN.EXE"));
+        std::string outcome = pc.run([&](platform::Machine& m) {
+            Frame frame(m, c.variant);
+            frame.startUp();
+            frame.startProgram("OBRIN");
+        });
+        EXPECT_EQ(outcome, "exit");
+        // On row 24 each message ends its line, so the window scrolls under it.
+        EXPECT_EQ(pc.row(c.row), c.giveUp);
+        EXPECT_EQ(pc.row(c.row + 1), "UNRECOVERABLE ERROR # 53  !!!");
+        EXPECT_EQ(pc.machine().screen.cell(c.row, 1).foreground, 31);
+    }
+}
+
+TEST(Frame, ADataFileOnADriveThatIsNotReadyIsTriedThreeTimes) {
+    MachineHarness pc("", "drive-B = not-ready");
+    int attempts = 0;
+    std::string outcome = pc.run([&](platform::Machine& m) {
+        Frame frame(m, journalVariant());
+        frame.startUp();
+        frame.attempt([&] {
+            ++attempts;
+            return m.disk.openRandom(1, "B:CUSTFILE.DAT", 154);
+        });
+    });
+    EXPECT_EQ(outcome, "exit");
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(pc.row(16), "CANNOT LOCATE OBRIN.EXE !!!");
+    EXPECT_EQ(pc.row(17), "UNRECOVERABLE ERROR # 71  !!!");
+}
+
+TEST(Frame, AFullDiskStartsTheDiskFullProgram) {
+    MachineHarness pc("", "drive-C-free = 100");
+    std::string outcome = pc.run([&](platform::Machine& m) {
+        Frame frame(m, journalVariant());
+        frame.startUp();
+        frame.openRandom(1, "JOURNAL.DAT", 36);
+        for (int n = 1; n <= 10; ++n) frame.writeRecord(1, n, std::vector<std::uint8_t>(36, 1));
+    });
+    EXPECT_EQ(outcome, "start NEVRIK");
+    EXPECT_EQ(pc.row(16), "DISK FULL !!!");
+    EXPECT_EQ(std::filesystem::file_size(pc.file('C', "JOURNAL.DAT")), 72u);
+}
+
+TEST(Frame, AReadWriteFailureIsReportedAndSkipped) {
+    MachineHarness pc("");
+    bool continued = false;
+    std::string outcome = pc.run([&](platform::Machine& m) {
+        Frame frame(m, salesFileVariant());
+        frame.startUp();
+        frame.attempt([] { return platform::Status{platform::kReadWriteFailure}; });
+        continued = true;
+    });
+    EXPECT_EQ(outcome, "returned");
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(pc.row(16), "FILE READ/WRITE ERROR !!!");
+}
+
+TEST(Frame, AMissingControlRecordEndsWithAClearMessage) {
+    MachineHarness pc("");
+    std::filesystem::remove(pc.file('C', "CONTROL.DAT"));
+    std::string outcome = pc.run([](platform::Machine& m) {
+        Frame frame(m, journalVariant());
+        frame.startUp();
+    });
+    EXPECT_EQ(outcome, "exit");
+    EXPECT_NE(pc.screenText().find("CONTROL.DAT is missing"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pc.file('C', "CONTROL.DAT")));
+}
+
+// Prints three lines; the keys answer the printer question.
+std::string printThreeLines(MachineHarness& pc, const FrameVariant& variant) {
+    return pc.run([&](platform::Machine& m) {
+        Frame frame(m, variant);
+        frame.startUp();
+        for (const char* text : {"ONE", "TWO", "THREE"}) PrintLine(frame.printer()).text(text).end();
+    });
+}
+
+TEST(Frame, PrinterChecks) {
+    struct Case {
+        const char* name;
+        std::string printer;
+        FrameVariant variant;
+        std::string keys;
+        std::string outcome;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"busy passes", "busy", reportsVariant(), "", "returned", "ONE\r\nTWO\r\nTHREE\r\n"},
+        {"paper out passes", "paper-out", salesFileVariant(), "", "returned",
+         "ONE\r\nTWO\r\nTHREE\r\n"},
+        // Ignore is remembered for the rest of the run: no more questions, nothing printed.
+        {"absent, ignored once", "absent", reportsVariant(), "i", "returned", ""},
+        // Without that memory every line asks again.
+        {"absent, asked per line", "absent", salesFileVariant(), "xyz", "returned", ""},
+        {"not ready, abort", "not-ready", customerListingVariant(), "a", "start OBRIN", ""},
+        // Retry reads the status again; the printer is still not ready.
+        {"not ready, retry then ignore", "not-ready", reportsVariant(), "RI", "returned", ""},
+        // A printed line that times out asks the question; Ignore skips it.
+        {"timeout", "timeout", reportsVariant(), "I", "returned", ""},
+    };
+    for (const Case& c : cases) {
+        MachineHarness pc(c.keys, "printer = " + c.printer);
+        EXPECT_EQ(printThreeLines(pc, c.variant), c.outcome) << c.name;
+        EXPECT_EQ(testsupport::readFile(pc.dir() / "LPT1.PRN"), c.printed) << c.name;
+        EXPECT_EQ(pc.row(16), "") << c.name; // the message is wiped after the answer
+        EXPECT_EQ(pc.row(17), "") << c.name;
+    }
+}
+
+TEST(Frame, AskAbortRetryIgnoreShowsTheQuestionAndTheKey) {
+    MachineHarness pc("I", "printer = absent");
+    pc.run([&](platform::Machine& m) {
+        Frame frame(m, inventoryUpdateVariant());
+        frame.startUp();
+        frame.checkPrinter();
+        EXPECT_TRUE(frame.printerOff());
+        // TRISKA's rows are 23 and 24; after the answer both are blank again.
+        EXPECT_EQ(pc.row(23), "");
+        EXPECT_EQ(pc.row(24), "");
+    });
+}
+
+} // namespace
+} // namespace vantro::common

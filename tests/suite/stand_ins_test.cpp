@@ -1,0 +1,43 @@
+#include "support/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace vantro {
+namespace {
+
+using testsupport::runScenario;
+using testsupport::runVantro;
+using testsupport::TempDir;
+
+TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
+    TempDir temp;
+    auto store = temp.path() / "store";
+    ASSERT_EQ(runVantro({"setup", store.string()}).exitStatus, 0);
+    struct Case {
+        std::string keys;
+        std::string outcome;
+    };
+    for (const Case& c : {Case{"{F8}", "ended: waiting for a key in VOSKER"},
+                          Case{"x8", "ended: waiting for a key in VOSKER"},
+                          Case{"{F10}", "ended: exit"}, Case{"{Esc}", "ended: exit"}}) {
+        auto run = runScenario(store, "OBRIN", c.keys);
+        EXPECT_EQ(run.result.lastErrorLine(), c.outcome) << c.keys;
+    }
+    auto run = runScenario(store, "OBRIN", "{Snap}0");
+    EXPECT_NE(run.snapshots.front().row(1).find("M A I N   M E N U"), std::string::npos);
+    EXPECT_EQ(run.snapshots.front().row(11), "               F8.  Index recreation");
+}
+
+TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {
+    TempDir temp;
+    auto store = temp.path() / "store";
+    ASSERT_EQ(runVantro({"setup", store.string()}).exitStatus, 0);
+    for (const char* program : {"GASTOL", "NEVRIK", "LORMAT", "WENDRA", "SOLVIK"}) {
+        auto run = runScenario(store, program, "{Snap} ");
+        EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN") << program;
+        EXPECT_EQ(run.snapshots.front().row(1).find(program), 10u) << program;
+    }
+}
+
+} // namespace
+} // namespace vantro
