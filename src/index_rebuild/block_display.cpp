@@ -6,32 +6,42 @@
 namespace vantro::index_rebuild {
 namespace {
 
-std::string slotText(std::int16_t value) {
-    common::EditMask mask("#### ");
-    std::string out;
-    mask.formatNumber(value, common::Precision::Single, out);
-    return out;
-}
-
 std::string plain(std::int64_t value) {
     return common::plainNumber(static_cast<float>(value));
 }
 
 } // namespace
 
-std::string BlockDisplay::slotsText(const FiledKey& key) {
+std::string BlockDisplay::slotText(std::int16_t value) {
+    std::string out;
+    slotMask_.restart();
+    slotMask_.formatNumber(value, common::Precision::Single, out);
+    return out;
+}
+
+const std::string& BlockDisplay::slotsText(const FiledKey& key) {
     auto [entry, added] = shown_.try_emplace(key.blockNumber);
     ShownBlock& shown = entry->second;
-    std::string text;
+    bool rejoin = added;
+    std::size_t offset = 0;
     for (std::size_t i = 0; i < records::kSlotsPerBlock; ++i) {
         std::int16_t value = key.block.slots[i];
         if (added || shown.block.slots[i] != value) {
             shown.block.slots[i] = value;
-            shown.cells[i] = slotText(value);
+            std::string cell = slotText(value);
+            if (!rejoin && cell.size() == shown.cells[i].size())
+                shown.text.replace(offset, cell.size(), cell);
+            else
+                rejoin = true; // a cell changed its width (an overflowing value)
+            shown.cells[i] = std::move(cell);
         }
-        text += shown.cells[i];
+        offset += shown.cells[i].size();
     }
-    return text;
+    if (rejoin) {
+        shown.text.clear();
+        for (const std::string& cell : shown.cells) shown.text += cell;
+    }
+    return shown.text;
 }
 
 void BlockDisplay::show(const FiledKey& key, const std::string& dataFileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/edit_mask.h"
 #include "index_rebuild/index_builder.h"
 #include "platform/screen.h"
 
@@ -22,11 +23,14 @@ class BlockDisplay {
     struct ShownBlock {
         records::KeyBlock block;
         std::array<std::string, records::kSlotsPerBlock> cells;
+        std::string text; // the cells one after the other
     };
 
-    std::string slotsText(const FiledKey& key);
+    const std::string& slotsText(const FiledKey& key);
+    std::string slotText(std::int16_t value);
 
     platform::Screen& screen_;
+    common::EditMask slotMask_{"#### "};
     std::map<std::int64_t, ShownBlock> shown_;
 };
 

@@ -43,8 +43,10 @@ IndexBuilder::IndexBuilder(const KeptRecords& kept) {
 void IndexBuilder::file(records::KeySection section, char keyCharacter,
                         std::int64_t recordNumber, const ShowFiledKey& show) {
     int letter = records::keyLetterIndex(keyCharacter);
-    auto placement = records::placeKey(image_, kSlot, section, letter, recordNumber);
+    auto placement = records::placeKey(image_, kSlot, section, letter, recordNumber,
+                                       lastBlocks_[records::headBlock(section, letter)]);
     if (!placement) return; // not a letter: such keys stay out of the index
+    lastBlocks_[records::headBlock(section, letter)] = placement->blockNumber;
     if (show)
         show(FiledKey{placement->blockNumber, placement->block, section, recordNumber,
                       static_cast<char>('A' + letter - 1)});

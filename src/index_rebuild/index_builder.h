@@ -51,6 +51,8 @@ class IndexBuilder {
               const ShowFiledKey& show);
 
     records::MemoryRecordIo image_;
+    // The last block of each chain, so no chain is walked twice.
+    std::array<std::int64_t, 3 * records::kLettersPerSection + 1> lastBlocks_{};
 };
 
 } // namespace vantro::index_rebuild

@@ -21,33 +21,69 @@ void Screen::setBorder(int colour) {
     changed();
 }
 
+namespace {
+
+// Codes the screen acts on instead of showing them.
+bool isControlCode(std::uint8_t code) { return code == 7 || code == 13 || (code >= 28 && code <= 31); }
+
+} // namespace
+
 void Screen::write(std::string_view text) {
-    for (char c : text) {
-        auto code = static_cast<std::uint8_t>(c);
-        switch (code) {
-        case 7:
-            bell();
-            break;
-        case 13:
-            lineFeed();
-            break;
-        case 28:
-            locate(row_, column_ + 1);
-            break;
-        case 29:
-            locate(row_, column_ - 1);
-            break;
-        case 30:
-            locate(row_ - 1, column_);
-            break;
-        case 31:
-            locate(row_ + 1, column_);
-            break;
-        default:
-            put(code);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto code = static_cast<std::uint8_t>(text[i]);
+        if (isControlCode(code)) {
+            control(code);
+            ++i;
+            continue;
+        }
+        // A run of shown characters, up to the end of the row, in one go.
+        if (pendingWrap_) lineFeed();
+        Cell* cells = cells_[row_ - 1].data();
+        const auto foreground = static_cast<std::uint8_t>(foreground_);
+        const auto background = static_cast<std::uint8_t>(background_);
+        const char* data = text.data();
+        const std::size_t size = text.size();
+        int column = column_;
+        for (; i < size && column <= kColumns; ++i, ++column) {
+            auto character = static_cast<std::uint8_t>(data[i]);
+            if (isControlCode(character)) break;
+            Cell& cell = cells[column - 1];
+            cell.character = character;
+            cell.foreground = foreground;
+            cell.background = background;
+        }
+        touch(row_);
+        if (column > kColumns) {
+            column_ = kColumns;
+            pendingWrap_ = true;
+        } else {
+            column_ = column;
         }
     }
     changed();
+}
+
+void Screen::control(std::uint8_t code) {
+    switch (code) {
+    case 7:
+        bell();
+        break;
+    case 13:
+        lineFeed();
+        break;
+    case 28:
+        locate(row_, column_ + 1);
+        break;
+    case 29:
+        locate(row_, column_ - 1);
+        break;
+    case 30:
+        locate(row_ - 1, column_);
+        break;
+    default:
+        locate(row_ + 1, column_);
+    }
 }
 
 void Screen::endLine() {
@@ -70,17 +106,6 @@ void Screen::clear() {
 void Screen::bell() {
     ++bells_;
     changed();
-}
-
-void Screen::put(std::uint8_t character) {
-    if (pendingWrap_) lineFeed();
-    cells_[row_ - 1][column_ - 1] = Cell{character, static_cast<std::uint8_t>(foreground_),
-                                         static_cast<std::uint8_t>(background_)};
-    touch(row_);
-    if (column_ == kColumns)
-        pendingWrap_ = true;
-    else
-        ++column_;
 }
 
 void Screen::lineFeed() {

@@ -64,7 +64,7 @@ class Screen {
     void setObserver(ScreenObserver* observer) { observer_ = observer; }
 
   private:
-    void put(std::uint8_t character);
+    void control(std::uint8_t code);
     void lineFeed();
     void scrollWindow();
     void touch(int row);

@@ -129,12 +129,14 @@ std::vector<std::int16_t> listKeys(RecordIo& io, int indexSlot, KeySection secti
 }
 
 std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection section,
-                                     int letterIndex, std::int64_t recordNumber) {
+                                     int letterIndex, std::int64_t recordNumber,
+                                     std::int64_t walkFrom) {
     if (!isValidSection(section) || letterIndex < 1 || letterIndex > kLettersPerSection ||
         recordNumber < 1 || recordNumber > kMaxBlock) {
         return std::nullopt;
     }
-    ChainWalk walk(io, indexSlot, headBlock(section, letterIndex));
+    ChainWalk walk(io, indexSlot,
+                   isBlockRecord(walkFrom) ? walkFrom : headBlock(section, letterIndex));
     auto last = walk.next();
     while (auto link = walk.next())
         last = std::move(link);

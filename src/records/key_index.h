@@ -76,8 +76,11 @@ struct KeyPlacement {
 // filed for a letter index outside 1 to 26 (keys that do not start with a letter stay
 // out of the index), a record number outside 1 to 32767, or an index that would need
 // a block beyond 32767.
+// A caller that alone writes the index may pass the chain's last block as it last
+// saw it (`walkFrom`), so that filing many keys never walks a chain twice.
 std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection section,
-                                     int letterIndex, std::int64_t recordNumber);
+                                     int letterIndex, std::int64_t recordNumber,
+                                     std::int64_t walkFrom = 0);
 
 // placeKey, then writes the receiving block.
 std::optional<KeyPlacement> addKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
