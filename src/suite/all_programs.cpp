@@ -1,11 +1,13 @@
 #include "suite/all_programs.h"
 
+#include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "suite/stand_ins.h"
 
 namespace vantro::suite {
 
 void registerAllPrograms(ProgramRegistry& registry) {
+    registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
 
     registry.registerProgram("OBRIN", runMainMenu, true);

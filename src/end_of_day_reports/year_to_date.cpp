@@ -1,0 +1,133 @@
+#include "end_of_day_reports/year_to_date.h"
+
+#include "common/field_entry.h"
+#include "end_of_day_reports/category_report.h"
+#include "end_of_day_reports/printer_output.h"
+#include "end_of_day_reports/set_files.h"
+
+namespace vantro::end_of_day_reports {
+namespace {
+
+constexpr int kQuestionPrompt = 960;
+const char* const kKeyIndexName = "FILEKEYS.DAT";
+
+void blankQuestionRow(ReportRun& run) {
+    run.screen().locate(23, 1);
+    run.screen().write(std::string(79, ' '));
+}
+
+// A yes/no question on row 23; true when the answer is `answer`.
+bool answered(ReportRun& run, const char* prompt, int fieldPosition, char lead, char answer) {
+    common::FieldEntry entry;
+    entry.fieldLength = 1;
+    entry.promptText = prompt;
+    entry.promptPosition = kQuestionPrompt;
+    entry.fieldPosition = fieldPosition;
+    entry.lowestCharacter = 'N';
+    entry.highestCharacter = 'Y';
+    entry.leadCharacter = lead;
+    entry.enterField(run.frame);
+    return entry.entryText == std::string(1, answer);
+}
+
+std::string yearToDateDrive(const ReportRun& run) {
+    return run.hardDiskInstallation ? "C:" : "B:";
+}
+
+void yearToDatePass(ReportRun& run) {
+    run.yearToDatePassDone = true;
+    if (run.printing()) {
+        const records::ControlRecord& control = run.frame.control();
+        const std::string leadIn = controlCode(control.printerLeadIn);
+        sendFormFeed(run.frame);
+        // No line end follows these codes: they lead the next printed line.
+        run.frame.printer().write(leadIn + controlCode(control.condensedOff));
+        printLetterhead(run.frame);
+        run.frame.printer().write(leadIn + controlCode(control.condensedOn));
+    }
+    run.reportPassName = "YTD";
+    run.frame.close(kSetSlot);
+    openYearToDateFile(run);
+    loadCategoryTotals(
+        run, records::readCategoryTotalsSet(run.frame, kSetSlot, records::yearToDateSetRecords));
+    categoryReportAndExport(run);
+}
+
+void saveYearToDate(ReportRun& run) {
+    blankQuestionRow(run);
+    run.screen().locate(23, 1);
+    run.screen().write("Saving Category Reports ...");
+    run.dataDrive = yearToDateDrive(run);
+    openYearToDateFile(run);
+    replaceYearToDateSet(run, setFromTotals(run.working, run.daySetDate));
+}
+
+// The archive diskette takes the master's place in drive A and receives the day's
+// new year-to-date totals behind the sets of the days before.
+void archiveDay(ReportRun& run) {
+    run.dataDrive = "A:";
+    run.screen().locate(16, 1);
+    run.screen().write("INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
+    run.frame.machine().keyboard.waitKey();
+    run.archiveDisketteIn = true;
+    openYearToDateFile(run);
+    run.archivedToday = true;
+    appendSet(run, setFromTotals(run.working, run.daySetDate));
+    run.frame.close(kSetSlot);
+}
+
+void resetDailyTotals(ReportRun& run) {
+    run.frame.close(kSetSlot);
+    run.frame.openRandom(kSetSlot, kKeyIndexName, static_cast<int>(records::kCategoryRecordLength));
+    writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
+                         records::CategoryTotalsSet{});
+    run.frame.close(kSetSlot);
+}
+
+void resetYearToDate(ReportRun& run) {
+    run.dataDrive = yearToDateDrive(run);
+    openYearToDateFile(run);
+    replaceYearToDateSet(run, records::CategoryTotalsSet{});
+}
+
+} // namespace
+
+void finishReportRun(ReportRun& run) {
+    if (run.periodReport) endReportRun(run);
+    yearToDatePass(run);
+
+    run.screen().endLine();
+    if (answered(run, "Save these totals for YTD category report (Y/N)?", 1009, 'Y', 'N'))
+        endReportRun(run);
+    saveYearToDate(run);
+    if (!run.archivedToday && !run.hardDiskInstallation) archiveDay(run);
+
+    blankQuestionRow(run);
+    if (answered(run, "Reset daily category report (Y/N)?", 995, 'Y', 'N')) endReportRun(run);
+    resetDailyTotals(run);
+
+    blankQuestionRow(run);
+    if (answered(run, "End of year. Reset YTD Category Report (Y/N)?", 1005, 'N', 'Y'))
+        resetYearToDate(run);
+    endReportRun(run);
+}
+
+void endReportRun(ReportRun& run) {
+    run.frame.close(kSetSlot);
+    const bool disketteSwapped =
+        run.archiveDisketteIn || (!run.hardDiskInstallation && run.periodReport);
+    if (disketteSwapped) {
+        run.screen().locate(16, 1);
+        run.screen().write("REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY");
+        run.frame.machine().keyboard.waitKey();
+    }
+    if (run.printing()) {
+        const records::ControlRecord& control = run.frame.control();
+        sendFormFeed(run.frame);
+        sendCodes(run.frame,
+                  controlCode(control.printerLeadIn) + controlCode(control.condensedOff));
+    }
+    run.frame.startProgram("OBRIN");
+}
+
+} // namespace vantro::end_of_day_reports
