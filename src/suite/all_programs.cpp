@@ -10,7 +10,14 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
 
-    registry.registerProgram("OBRIN", runMainMenu, true);
+    registry.registerProgram(
+        "OBRIN",
+        [&registry](platform::Machine& machine) {
+            runMainMenu(machine, [&registry](std::string_view name) {
+                return registry.find(name) != nullptr;
+            });
+        },
+        true);
     registry.registerProgram("GASTOL", runSalesScreen, true);
     registry.registerProgram("NEVRIK", runDiskFull, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);

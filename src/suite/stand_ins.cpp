@@ -54,15 +54,21 @@ void runOutsideProgram(platform::Machine& machine, const char* name, const char*
 
 } // namespace
 
-void runMainMenu(platform::Machine& machine) {
+void runMainMenu(platform::Machine& machine,
+                 const std::function<bool(std::string_view)>& isAvailable) {
     common::Frame frame(machine, standInVariant("OBRIN"));
     frame.startUp();
     platform::Screen& screen = machine.screen;
     screen.clear();
     writeAt(screen, 1, 24, "V A N T R O   M A I N   M E N U");
-    for (std::size_t i = 0; i < kMenu.size(); ++i)
-        writeAt(screen, 4 + static_cast<int>(i), 16,
-                "F" + std::to_string(i + 1) + ".  " + kMenu[i].label);
+    for (std::size_t i = 0; i < kMenu.size(); ++i) {
+        std::string line = "F" + std::to_string(i + 1) + ".  " + kMenu[i].label;
+        if (!isAvailable(kMenu[i].program)) {
+            line.resize(36, ' ');
+            line += "(not in this release)";
+        }
+        writeAt(screen, 4 + static_cast<int>(i), 16, line);
+    }
     writeAt(screen, 14, 16, "F10. Quit to the operating system");
     common::programMenuKeys(frame, 9);
     machine.keyboard.programFunctionKey(10, "0");
@@ -75,13 +81,17 @@ void runMainMenu(platform::Machine& machine) {
     entry.lowestCharacter = '0';
     entry.highestCharacter = '9';
     entry.leadCharacter = ' ';
-    entry.enterField(frame);
-    screen.setForeground(7);
-    if (entry.escaped() || entry.entryText == "0") {
-        screen.clear();
-        frame.endProgram();
+    for (;;) {
+        entry.enterField(frame);
+        screen.setForeground(7);
+        if (entry.escaped() || entry.entryText == "0") {
+            screen.clear();
+            frame.endProgram();
+        }
+        const char* program = kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program;
+        if (isAvailable(program)) frame.startProgram(program);
+        screen.bell();
     }
-    frame.startProgram(kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program);
 }
 
 void runSalesScreen(platform::Machine& machine) {

@@ -19,13 +19,16 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     };
     for (const Case& c : {Case{"{F8}", "ended: waiting for a key in VOSKER"},
                           Case{"x8", "ended: waiting for a key in VOSKER"},
-                          Case{"{F10}", "ended: exit"}, Case{"{Esc}", "ended: exit"}}) {
+                          Case{"{F10}", "ended: exit"}, Case{"{Esc}", "ended: exit"},
+                          Case{"3", "ended: waiting for a key in OBRIN"}}) {
         auto run = runScenario(store, "OBRIN", c.keys);
         EXPECT_EQ(run.result.lastErrorLine(), c.outcome) << c.keys;
     }
     auto run = runScenario(store, "OBRIN", "{Snap}0");
     EXPECT_NE(run.snapshots.front().row(1).find("M A I N   M E N U"), std::string::npos);
     EXPECT_EQ(run.snapshots.front().row(11), "               F8.  Index recreation");
+    EXPECT_EQ(run.snapshots.front().row(6),
+              "               F3.  Sales file maintenance         (not in this release)");
 }
 
 TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {
