@@ -2,12 +2,14 @@
 
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "journal_maintenance/kapron.h"
 #include "suite/stand_ins.h"
 
 namespace vantro::suite {
 
 void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
+    registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
 
     registry.registerProgram(
