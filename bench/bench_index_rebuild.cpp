@@ -27,20 +27,24 @@ void writeRecords(const fs::path& file, const std::vector<Record>& records, Enco
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     for (const Record& r : records) {
         auto bytes = encode(r);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 }
 
 // Made once per process: the maximum store.
 const fs::path& maximumStore() {
     static const fs::path dir = [] {
-        fs::path machine = fs::temp_directory_path() / ("vantro-bench-index-" + std::to_string(::getpid()));
+        fs::path machine =
+            fs::temp_directory_path() / ("vantro-bench-index-" + std::to_string(::getpid()));
         fs::remove_all(machine);
         std::ostringstream out, err;
-        if (tools::runSetupCommand({machine.string()}, out, err) != 0) throw std::runtime_error(err.str());
+        if (tools::runSetupCommand({machine.string()}, out, err) != 0)
+            throw std::runtime_error(err.str());
         std::vector<records::CustomerRecord> customers(32767);
         for (int n = 1; n <= 32767; ++n) {
-            customers[static_cast<std::size_t>(n - 1)].customerNumber = static_cast<std::int16_t>(n);
+            customers[static_cast<std::size_t>(n - 1)].customerNumber =
+                static_cast<std::int16_t>(n);
             customers[static_cast<std::size_t>(n - 1)].name = "SMITH " + std::to_string(n);
         }
         writeRecords(machine / "C" / "CUSTFILE.DAT", customers, records::encodeCustomerRecord);
@@ -48,7 +52,8 @@ const fs::path& maximumStore() {
         for (int i = 0; i < 16000; ++i) {
             auto& item = items[static_cast<std::size_t>(i)];
             item.itemNumber = std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i);
-            item.description = std::string(1, static_cast<char>('a' + i % 23)) + " ITEM " + std::to_string(i);
+            item.description =
+                std::string(1, static_cast<char>('a' + i % 23)) + " ITEM " + std::to_string(i);
         }
         writeRecords(machine / "C" / "INVENTRY.DAT", items, records::encodeInventoryRecord);
         return machine;
@@ -83,16 +88,20 @@ BENCHMARK(BM_IndexRebuildHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)
 void BM_IndexRebuildIoFloor(benchmark::State& state) {
     const fs::path& machineDir = maximumStore();
     platform::MachineConfig config = platform::loadMachineConfig(machineDir);
-    std::int64_t indexBlocks = static_cast<std::int64_t>(fs::file_size(machineDir / "C" / "FILEKEYS.DAT") / 254);
+    std::int64_t indexBlocks =
+        static_cast<std::int64_t>(fs::file_size(machineDir / "C" / "FILEKEYS.DAT") / 254);
     for (auto _ : state) {
         platform::Disk disk(machineDir, config);
         disk.openRandom(1, "C:CUSTFILE.DAT", 154);
-        for (std::int64_t n = 1; n <= 32767; ++n) benchmark::DoNotOptimize(disk.readRecord(1, n));
+        for (std::int64_t n = 1; n <= 32767; ++n)
+            benchmark::DoNotOptimize(disk.readRecord(1, n));
         disk.openRandom(2, "C:INVENTRY.DAT", 106);
-        for (std::int64_t n = 1; n <= 16000; ++n) benchmark::DoNotOptimize(disk.readRecord(2, n));
+        for (std::int64_t n = 1; n <= 16000; ++n)
+            benchmark::DoNotOptimize(disk.readRecord(2, n));
         disk.openRandom(3, "C:FLOOR.DAT", 254);
         std::vector<std::uint8_t> block(254, 0);
-        for (std::int64_t n = 1; n <= indexBlocks; ++n) disk.writeRecord(3, n, block);
+        for (std::int64_t n = 1; n <= indexBlocks; ++n)
+            disk.writeRecord(3, n, block);
         disk.closeAll();
         disk.remove("C:FLOOR.DAT");
     }

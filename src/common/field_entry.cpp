@@ -74,8 +74,7 @@ void FieldEntry::enterField(Frame& frame) {
             if (key[1] == 'H') key = escapeText;
             if (key[1] == 'P') key = std::string(1, kCarriageReturn);
         }
-        if (variant.lineFeedEndsEntry && (key == std::string(1, kLineFeed) || key == "["))
-            break;
+        if (variant.lineFeedEndsEntry && (key == std::string(1, kLineFeed) || key == "[")) break;
         if (key.size() == 1 && key[0] == kBackspace) {
             if (entryText.empty()) continue;
             screen.locate(screen.cursorRow(), screen.cursorColumn() - 1);

@@ -70,12 +70,13 @@ void Frame::writeControlRecord(const records::ControlRecord& control) {
     control_ = control;
 }
 
-void Frame::resetProgramDrive() { programDriveCode_ = 'C'; }
+void Frame::resetProgramDrive() {
+    programDriveCode_ = 'C';
+}
 
 void Frame::startProgram(const std::string& name) {
-    attempt([&] {
-        return machine_.disk.probe(std::string(1, programDrive()) + ":" + name + ".EXE");
-    });
+    attempt(
+        [&] { return machine_.disk.probe(std::string(1, programDrive()) + ":" + name + ".EXE"); });
     closeAll();
     throw ProgramStart{name};
 }
@@ -85,7 +86,9 @@ void Frame::endProgram() {
     throw ProgramEnd{};
 }
 
-void Frame::pause(int milliseconds) { machine_.backend.pause(milliseconds); }
+void Frame::pause(int milliseconds) {
+    machine_.backend.pause(milliseconds);
+}
 
 void Frame::attempt(const std::function<Status()>& operation, const Statement& s) {
     for (;;) {
@@ -159,7 +162,9 @@ void Frame::writeLine(int slot, std::string_view text) {
     attempt([&] { return machine_.disk.writeLine(slot, text); });
 }
 
-void Frame::close(int slot) { machine_.disk.close(slot); }
+void Frame::close(int slot) {
+    machine_.disk.close(slot);
+}
 
 void Frame::closeAll() {
     machine_.disk.closeAll();
@@ -175,8 +180,8 @@ void Frame::rename(std::string_view from, std::string_view to) {
 }
 
 std::vector<std::uint8_t> Frame::readRecord(int slot, std::int64_t n) {
-    auto bytes = attempt<std::vector<std::uint8_t>>(
-        [&] { return machine_.disk.readRecord(slot, n); });
+    auto bytes =
+        attempt<std::vector<std::uint8_t>>([&] { return machine_.disk.readRecord(slot, n); });
     // A skipped read leaves an empty record, never a short one.
     bytes.resize(static_cast<std::size_t>(std::max(1, machine_.disk.recordLength(slot))), 0);
     return bytes;
@@ -216,7 +221,8 @@ void Frame::checkPrinter() {
     platform::PrinterPort& port = machine_.printer;
     for (;;) {
         std::uint16_t base = 0;
-        for (int i = 0; i < 4 && base == 0; ++i) base = port.portTableEntry(i);
+        for (int i = 0; i < 4 && base == 0; ++i)
+            base = port.portTableEntry(i);
         if (base == 0) {
             showPrinterMessage("Printer Not available");
             askAbortRetryIgnore();

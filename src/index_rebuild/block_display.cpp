@@ -39,7 +39,8 @@ const std::string& BlockDisplay::slotsText(const FiledKey& key) {
     }
     if (rejoin) {
         shown.text.clear();
-        for (const std::string& cell : shown.cells) shown.text += cell;
+        for (const std::string& cell : shown.cells)
+            shown.text += cell;
     }
     return shown.text;
 }

@@ -40,8 +40,8 @@ IndexBuilder::IndexBuilder(const KeptRecords& kept) {
     }
 }
 
-void IndexBuilder::file(records::KeySection section, char keyCharacter,
-                        std::int64_t recordNumber, const ShowFiledKey& show) {
+void IndexBuilder::file(records::KeySection section, char keyCharacter, std::int64_t recordNumber,
+                        const ShowFiledKey& show) {
     int letter = records::keyLetterIndex(keyCharacter);
     auto placement = records::placeKey(image_, kSlot, section, letter, recordNumber,
                                        lastBlocks_[records::headBlock(section, letter)]);

@@ -65,8 +65,7 @@ struct Vosker {
     void fileFrom(IndexBuilder& builder, const std::string& name, int recordLength,
                   void (IndexBuilder::*fileAll)(records::RecordIo&, int, const ShowFiledKey&)) {
         frame.openRandom(kDataSlot, name, recordLength);
-        (builder.*fileAll)(frame, kDataSlot,
-                           [&](const FiledKey& key) { display.show(key, name); });
+        (builder.*fileAll)(frame, kDataSlot, [&](const FiledKey& key) { display.show(key, name); });
         frame.close(kDataSlot);
     }
 

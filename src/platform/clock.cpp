@@ -48,11 +48,11 @@ std::optional<std::time_t> Clock::parse(std::string_view text) {
     int month = 0, day = 0, year = 0, hours = 0, minutes = 0, seconds = 0;
     std::string s(text);
     char tail = 0;
-    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &month, &day, &year, &hours,
-                    &minutes, &seconds, &tail) != 6)
+    if (std::sscanf(s.c_str(), "%2d-%2d-%4d %2d:%2d:%2d%c", &month, &day, &year, &hours, &minutes,
+                    &seconds, &tail) != 6)
         return std::nullopt;
-    if (!validDate(month, day, year) || hours > 23 || minutes > 59 || seconds > 59 ||
-        hours < 0 || minutes < 0 || seconds < 0)
+    if (!validDate(month, day, year) || hours > 23 || minutes > 59 || seconds > 59 || hours < 0 ||
+        minutes < 0 || seconds < 0)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = year - 1900;

@@ -51,10 +51,13 @@ struct Disk::OpenFile {
 
 Disk::Disk(std::filesystem::path machineDir, const MachineConfig& config)
     : machineDir_(std::move(machineDir)), config_(config) {
-    for (int i = 0; i < 3; ++i) free_[i] = config_.driveFree[i];
+    for (int i = 0; i < 3; ++i)
+        free_[i] = config_.driveFree[i];
 }
 
-Disk::~Disk() { closeAll(); }
+Disk::~Disk() {
+    closeAll();
+}
 
 Status Disk::checkDrive(char drive) const {
     if (drive < 'A' || drive > 'C') return {kDiskNotReady};
@@ -122,16 +125,17 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     }
     int fd = ::open(location.value.path.c_str(), flags, 0644);
     if (fd < 0) return {codeForErrno(errno)};
-    slots_[slot] = std::make_unique<OpenFile>(
-        OpenFile{fd, static_cast<Mode>(mode), std::max(1, recordLength), location.value.drive,
-                 {}, false});
+    slots_[slot] = std::make_unique<OpenFile>(OpenFile{
+        fd, static_cast<Mode>(mode), std::max(1, recordLength), location.value.drive, {}, false});
     return {};
 }
 
 Status Disk::openRandom(int slot, std::string_view name, int recordLength) {
     return openWith(slot, name, kRandom, recordLength);
 }
-Status Disk::openInput(int slot, std::string_view name) { return openWith(slot, name, kInput, 1); }
+Status Disk::openInput(int slot, std::string_view name) {
+    return openWith(slot, name, kInput, 1);
+}
 Status Disk::openOutput(int slot, std::string_view name) {
     return openWith(slot, name, kOutput, 1);
 }
@@ -170,8 +174,7 @@ Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t>
     auto size = length(slot);
     if (!size.ok()) return {size.error};
     std::int64_t offset = (n - 1) * file->recordLength;
-    if (auto status = reserve(file->drive, offset + file->recordLength - size.value);
-        !status.ok())
+    if (auto status = reserve(file->drive, offset + file->recordLength - size.value); !status.ok())
         return status;
     std::size_t done = 0;
     while (done < record.size()) {
@@ -254,7 +257,8 @@ Status Disk::close(int slot) {
 }
 
 void Disk::closeAll() {
-    for (int slot = 1; slot <= kSlotCount; ++slot) close(slot);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        close(slot);
 }
 
 bool Disk::isOpen(int slot) const {

@@ -23,7 +23,8 @@ void Keyboard::programFunctionKey(int n, std::string text) {
 }
 
 void Keyboard::resetFunctionKeys() {
-    for (auto& text : functionTexts_) text.clear();
+    for (auto& text : functionTexts_)
+        text.clear();
 }
 
 // A programmed function key types its text one character at a time.

@@ -15,7 +15,9 @@ inline const std::string kUp{'\0', 'H'};
 inline const std::string kDown{'\0', 'P'};
 inline const std::string kLeft{'\0', 'K'};
 inline const std::string kRight{'\0', 'M'};
-inline std::string functionKey(int n) { return std::string{'\0', static_cast<char>(';' + n - 1)}; }
+inline std::string functionKey(int n) {
+    return std::string{'\0', static_cast<char>(';' + n - 1)};
+}
 inline constexpr char kEnter = 13;
 inline constexpr char kEscape = 27;
 inline constexpr char kBackspace = 8;

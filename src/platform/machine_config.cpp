@@ -16,7 +16,7 @@ std::string trim(const std::string& s) {
 
 PrinterState parsePrinter(const std::string& value) {
     static const std::pair<const char*, PrinterState> names[] = {
-        {"ready", PrinterState::Ready},       {"absent", PrinterState::Absent},
+        {"ready", PrinterState::Ready},        {"absent", PrinterState::Absent},
         {"not-ready", PrinterState::NotReady}, {"busy", PrinterState::Busy},
         {"paper-out", PrinterState::PaperOut}, {"timeout", PrinterState::Timeout},
         {"fault", PrinterState::Fault}};

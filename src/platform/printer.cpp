@@ -7,7 +7,9 @@ namespace vantro::platform {
 PrinterPort::PrinterPort(std::filesystem::path machineDir, const MachineConfig& config)
     : machineDir_(std::move(machineDir)), state_(config.printer), output_(config.printerOutput) {}
 
-PrinterPort::~PrinterPort() { endJob(); }
+PrinterPort::~PrinterPort() {
+    endJob();
+}
 
 std::uint16_t PrinterPort::portTableEntry(int index) const {
     if (state_ == PrinterState::Absent) return 0;

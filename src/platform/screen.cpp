@@ -4,7 +4,9 @@
 
 namespace vantro::platform {
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+    clear();
+}
 
 void Screen::locate(int row, int column) {
     row_ = std::clamp(row, 1, kRows);
@@ -13,8 +15,12 @@ void Screen::locate(int row, int column) {
     changed();
 }
 
-void Screen::setForeground(int colour) { foreground_ = colour & 31; }
-void Screen::setBackground(int colour) { background_ = colour & 7; }
+void Screen::setForeground(int colour) {
+    foreground_ = colour & 31;
+}
+void Screen::setBackground(int colour) {
+    background_ = colour & 7;
+}
 
 void Screen::setBorder(int colour) {
     border_ = colour & 15;
@@ -24,7 +30,9 @@ void Screen::setBorder(int colour) {
 namespace {
 
 // Codes the screen acts on instead of showing them.
-bool isControlCode(std::uint8_t code) { return code == 7 || code == 13 || (code >= 28 && code <= 31); }
+bool isControlCode(std::uint8_t code) {
+    return code == 7 || code == 13 || (code >= 28 && code <= 31);
+}
 
 } // namespace
 
@@ -124,12 +132,14 @@ void Screen::scrollWindow() {
         cells_[r - 1] = cells_[r];
         touch(r);
     }
-    cells_[kWindowRows - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
-                                      static_cast<std::uint8_t>(background_)});
+    cells_[kWindowRows - 1].fill(
+        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
     touch(kWindowRows);
 }
 
-void Screen::touch(int row) { rowVersions_[row - 1] = ++version_; }
+void Screen::touch(int row) {
+    rowVersions_[row - 1] = ++version_;
+}
 
 void Screen::changed() {
     if (observer_) observer_->screenChanged();

@@ -19,7 +19,9 @@ class Sequence {
     unsigned state_ = 19861123u;
 };
 
-float cents(int amount) { return static_cast<float>(amount) / 100.0f; }
+float cents(int amount) {
+    return static_cast<float>(amount) / 100.0f;
+}
 
 // November of a common year: day 305 is 1 November.
 constexpr int kFirstDay = 305;
@@ -27,14 +29,14 @@ constexpr int kDays = 30;
 constexpr int kDemoYear = 26;
 
 const std::array<const char*, 24> kLastNames = {
-    "ADAMS", "ALLEN", "BAKER", "BROWN", "CARTER", "CLARK", "DAVIS", "EVANS",
-    "FISHER", "GRANT", "HARRIS", "HUGHES", "IRWIN", "JOHNSON", "KELLY", "LEWIS",
-    "MARTIN", "NELSON", "OWENS", "PARKER", "QUINN", "ROBERTS", "SMITH", "TAYLOR"};
-const std::array<const char*, 12> kFirstNames = {"ALBERT", "RUTH", "TOM", "MARY",
-                                                  "GEORGE", "ANNE", "PETER", "JOAN",
-                                                  "FRANK", "LINDA", "WALTER", "SUSAN"};
-const std::array<const char*, 8> kStreets = {"MAPLE AVE", "KING ST", "ELM DRIVE", "BOX 14",
-                                             "LAKE ROAD", "PINE CRES", "MAIN ST", "HILL ST"};
+    "ADAMS",  "ALLEN",  "BAKER",  "BROWN",  "CARTER", "CLARK",   "DAVIS", "EVANS",
+    "FISHER", "GRANT",  "HARRIS", "HUGHES", "IRWIN",  "JOHNSON", "KELLY", "LEWIS",
+    "MARTIN", "NELSON", "OWENS",  "PARKER", "QUINN",  "ROBERTS", "SMITH", "TAYLOR"};
+const std::array<const char*, 12> kFirstNames = {"ALBERT", "RUTH",  "TOM",    "MARY",
+                                                 "GEORGE", "ANNE",  "PETER",  "JOAN",
+                                                 "FRANK",  "LINDA", "WALTER", "SUSAN"};
+const std::array<const char*, 8> kStreets = {"MAPLE AVE", "KING ST",   "ELM DRIVE", "BOX 14",
+                                             "LAKE ROAD", "PINE CRES", "MAIN ST",   "HILL ST"};
 const std::array<const char*, 3> kCities = {"SPRINGFIELD, ON", "RIVERTON, ON", "OAKDALE, ON"};
 
 struct Category {
@@ -45,16 +47,29 @@ struct Category {
 };
 
 const std::array<Category, 5> kCategories = {{
-    {'M', "MOVIE", {"WESTERN DOUBLE FEATURE", "space rescue", "HAUNTED LAKE", "CITY DETECTIVE",
-                    "OCEAN JOURNEY", "FAMILY HOLIDAY"}, 2995},
-    {'G', "GAME", {"GALAXY RAIDERS", "MAZE RUNNER", "TENNIS PRO", "CASTLE QUEST",
-                   "RACING CHAMP", "word puzzle"}, 3495},
-    {'V', "VCR", {"VIDEO RECORDER 2-HEAD", "VIDEO RECORDER 4-HEAD", "PORTABLE PLAYER",
-                  "REMOTE CONTROL", "TUNER UNIT", "CAMERA ADAPTER"}, 39995},
-    {'T', "TAPE", {"BLANK TAPE T-120", "BLANK TAPE T-160", "HEAD CLEANER", "TAPE REWINDER",
-                   "STORAGE CASE", "LABEL SET"}, 795},
-    {'A', "ACC", {"ANTENNA CABLE", "RF SWITCH", "DUST COVER", "JOYSTICK", "BATTERY PACK",
-                  "ZOOM LENS"}, 1295},
+    {'M',
+     "MOVIE",
+     {"WESTERN DOUBLE FEATURE", "space rescue", "HAUNTED LAKE", "CITY DETECTIVE", "OCEAN JOURNEY",
+      "FAMILY HOLIDAY"},
+     2995},
+    {'G',
+     "GAME",
+     {"GALAXY RAIDERS", "MAZE RUNNER", "TENNIS PRO", "CASTLE QUEST", "RACING CHAMP", "word puzzle"},
+     3495},
+    {'V',
+     "VCR",
+     {"VIDEO RECORDER 2-HEAD", "VIDEO RECORDER 4-HEAD", "PORTABLE PLAYER", "REMOTE CONTROL",
+      "TUNER UNIT", "CAMERA ADAPTER"},
+     39995},
+    {'T',
+     "TAPE",
+     {"BLANK TAPE T-120", "BLANK TAPE T-160", "HEAD CLEANER", "TAPE REWINDER", "STORAGE CASE",
+      "LABEL SET"},
+     795},
+    {'A',
+     "ACC",
+     {"ANTENNA CABLE", "RF SWITCH", "DUST COVER", "JOYSTICK", "BATTERY PACK", "ZOOM LENS"},
+     1295},
 }};
 
 std::vector<records::CustomerRecord> makeCustomers(Sequence& random) {
@@ -68,8 +83,8 @@ std::vector<records::CustomerRecord> makeCustomers(Sequence& random) {
         c.boxOrStreet = std::to_string(10 + random.next(980)) + " " +
                         kStreets[static_cast<std::size_t>(random.next(8))];
         c.cityProv = kCities[static_cast<std::size_t>(random.next(3))];
-        c.postalCode = "K" + std::to_string(random.next(10)) + "A" + std::to_string(random.next(10)) +
-                       "B" + std::to_string(random.next(10));
+        c.postalCode = "K" + std::to_string(random.next(10)) + "A" +
+                       std::to_string(random.next(10)) + "B" + std::to_string(random.next(10));
         c.telephone = "555-" + std::to_string(1000 + random.next(9000));
         if (n % 9 == 0) {
             c.taxNumber = static_cast<std::int16_t>(1000 + n);
@@ -121,26 +136,39 @@ std::vector<records::InventoryRecord> makeInventory(Sequence& random) {
 records::JournalRecord makeEntry(Sequence& random, int index, int day, int customers) {
     records::JournalRecord e;
     e.customerNumber = static_cast<std::int16_t>(1 + random.next(customers));
-    if (e.customerNumber % 13 == 0) e.customerNumber = static_cast<std::int16_t>(e.customerNumber - 1);
+    if (e.customerNumber % 13 == 0)
+        e.customerNumber = static_cast<std::int16_t>(e.customerNumber - 1);
     e.dayOfYear = static_cast<std::int16_t>(day);
     int sale = 500 + random.next(9000);
     int tax = sale * 7 / 100;
     float total = cents(sale + tax);
     e.invoiceNumber = static_cast<float>(10000 + index);
     switch (index % 8) {
-    case 0: e.cash = total; break;
-    case 1: e.visa = total; break;
-    case 2: e.masterCharge = total; break;
-    case 3: e.cheque = total; break;
-    case 4: e.charge = total; break;      // a sale on account
-    case 5: e.cash = cents(sale / 2);      // part cash, part cheque
-            e.cheque = total - e.cash; break;
-    case 6:                                // a payment on account
+    case 0:
+        e.cash = total;
+        break;
+    case 1:
+        e.visa = total;
+        break;
+    case 2:
+        e.masterCharge = total;
+        break;
+    case 3:
+        e.cheque = total;
+        break;
+    case 4:
+        e.charge = total;
+        break; // a sale on account
+    case 5:
+        e.cash = cents(sale / 2); // part cash, part cheque
+        e.cheque = total - e.cash;
+        break;
+    case 6: // a payment on account
         e.charge = -cents(1000 + 500 * random.next(10));
         e.invoiceNumber = 0;
         e.customerNumber = static_cast<std::int16_t>(1 + (index % 12));
         return e;
-    default:                               // a debit to the account
+    default: // a debit to the account
         e.charge = cents(1500 + 250 * random.next(8));
         e.invoiceNumber = 0;
         return e;
@@ -155,7 +183,8 @@ std::vector<records::JournalRecord> makeJournal(Sequence& random, int customers)
     int index = 0;
     for (int day = kFirstDay; day < kFirstDay + kDays; ++day) {
         int entries = 2 + random.next(4);
-        for (int k = 0; k < entries; ++k) journal.push_back(makeEntry(random, index++, day, customers));
+        for (int k = 0; k < entries; ++k)
+            journal.push_back(makeEntry(random, index++, day, customers));
     }
     // An entry with tax only, and two voided (purged) entries.
     records::JournalRecord taxOnly;
@@ -196,8 +225,8 @@ std::vector<records::SalesItemRecord> makeSalesItems(Sequence& random, int items
         s.price = cents(995 + 100 * random.next(30));
         s.itemCount = static_cast<std::int16_t>(1 + random.next(3));
         if (i == 12 || i == 27) { // purged: only customer and count are kept
-            s = records::SalesItemRecord{'C', 0, 0, s.customerNumber, 0, 0, 0, 0, 0, 0, 0,
-                                         s.itemCount};
+            s = records::SalesItemRecord{'C', 0, 0, s.customerNumber, 0, 0, 0, 0,
+                                         0,   0, 0, s.itemCount};
         }
         sales.push_back(s);
     }
@@ -220,7 +249,8 @@ records::CategoryTotalsSet makeDailySet(Sequence& random) {
             amounts[26 + c] = cents(salesCount * cat.basePrice);
         }
     }
-    for (auto& record : set.records) record.dateWord = kFirstDay + kDays - 1;
+    for (auto& record : set.records)
+        record.dateWord = kFirstDay + kDays - 1;
     return set;
 }
 

@@ -21,17 +21,20 @@ void beginRow(std::vector<std::string>& lines) {
 } // namespace
 
 std::vector<std::string> difTemplateLines() {
-    std::vector<std::string> lines = {"TABLE", "0,1", "\"\"", "VECTORS", "0,27", "\"\"",
-                                      "TUPLES", "0,3", "\"\"", "DATA", "0,0", "\"\""};
+    std::vector<std::string> lines = {"TABLE",  "0,1", "\"\"", "VECTORS", "0,27", "\"\"",
+                                      "TUPLES", "0,3", "\"\"", "DATA",    "0,0",  "\"\""};
     beginRow(lines);
     stringCell(lines, "RENTALS");
-    for (char letter = 'A'; letter <= 'Z'; ++letter) stringCell(lines, std::string(1, letter));
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        stringCell(lines, std::string(1, letter));
     beginRow(lines);
     stringCell(lines, "# RENTALS");
-    for (int c = 0; c < 26; ++c) numberCell(lines);
+    for (int c = 0; c < 26; ++c)
+        numberCell(lines);
     beginRow(lines);
     stringCell(lines, "RENTALS $");
-    for (int c = 0; c < 26; ++c) numberCell(lines);
+    for (int c = 0; c < 26; ++c)
+        numberCell(lines);
     lines.push_back("-1,0");
     lines.push_back("EOD");
     return lines;

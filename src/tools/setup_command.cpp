@@ -29,9 +29,9 @@ struct SetupOptions {
 };
 
 // The suite's programs, in this system and beyond it: each needs its program file.
-constexpr const char* kPrograms[] = {"ZORBEL", "KAPRON", "MELVOR", "TRISKA", "DUNVEL",
+constexpr const char* kPrograms[] = {"ZORBEL",  "KAPRON",  "MELVOR", "TRISKA", "DUNVEL",
                                      "PARQUIN", "HOLVERD", "VOSKER", "HELDAN", "OBRIN",
-                                     "GASTOL", "NEVRIK", "LORMAT", "WENDRA", "SOLVIK"};
+                                     "GASTOL",  "NEVRIK",  "LORMAT", "WENDRA", "SOLVIK"};
 
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
@@ -57,18 +57,27 @@ SetupOptions parseOptions(const std::vector<std::string>& args) {
     bool haveDir = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--demo") options.demo = true;
-        else if (arg == "--diskette") options.layout.diskette = true;
-        else if (arg == "--force") options.force = true;
-        else if (arg == "--mono") options.mono = true;
-        else if (arg == "--store-name") options.storeName = takeValue(args, i);
-        else if (arg == "--address1") options.address1 = takeValue(args, i);
-        else if (arg == "--address2") options.address2 = takeValue(args, i);
-        else if (arg == "--address3") options.address3 = takeValue(args, i);
+        if (arg == "--demo")
+            options.demo = true;
+        else if (arg == "--diskette")
+            options.layout.diskette = true;
+        else if (arg == "--force")
+            options.force = true;
+        else if (arg == "--mono")
+            options.mono = true;
+        else if (arg == "--store-name")
+            options.storeName = takeValue(args, i);
+        else if (arg == "--address1")
+            options.address1 = takeValue(args, i);
+        else if (arg == "--address2")
+            options.address2 = takeValue(args, i);
+        else if (arg == "--address3")
+            options.address3 = takeValue(args, i);
         else if (!arg.starts_with("--") && !haveDir) {
             options.layout.machineDir = arg;
             haveDir = true;
-        } else throw std::invalid_argument("unknown argument " + arg);
+        } else
+            throw std::invalid_argument("unknown argument " + arg);
     }
     if (!haveDir) throw std::invalid_argument("setup needs a directory");
     checkWidth("--store-name", options.storeName, 25);
@@ -196,12 +205,14 @@ void createStore(const SetupOptions& options) {
                    "VANTRO program " + std::string(program) + "\r\n");
 
     records::ControlRecord control = controlRecord(options);
-    for (const char* name : kEmptyDataFiles) writeBytes(layout.dataFile(name), "");
+    for (const char* name : kEmptyDataFiles)
+        writeBytes(layout.dataFile(name), "");
     if (options.demo) writeDemoFiles(layout, control);
     writeBytes(layout.dataFile("CONTROL.DAT"), records::encodeControlRecord(control));
 
     std::string dif;
-    for (const std::string& line : difTemplateLines()) dif += line + "\r\n";
+    for (const std::string& line : difTemplateLines())
+        dif += line + "\r\n";
     writeBytes(layout.file(layout.programDrive(), "MASK1.DIF"), dif);
     writeBytes(layout.dataFile("rovena.pcl"), withCrLf(manualText()));
     writeBytes(layout.dataFile("MOKSEN"), withCrLf(noticeText()));

@@ -45,8 +45,7 @@ TEST(FieldEntry, KeySequences) {
     const EntryCase cases[] = {
         {"enter on an empty field", "{Enter}", 6, '0', '9', "", 0, "Amount"},
         {"escape", "12{Esc}", 6, '0', '9', "\x1b", 0, "Amount     12"},
-        {"backspace on empty does nothing", "{Bksp}7{Enter}", 6, '0', '9', "7", 7,
-         "Amount     7"},
+        {"backspace on empty does nothing", "{Bksp}7{Enter}", 6, '0', '9', "7", 7, "Amount     7"},
         {"backspace removes and redraws", "123{Bksp}{Snap}{Enter}", 6, '0', '9', "12", 12,
          "Amount     12"},
         {"a decimal value", "12.5{Enter}", 6, '.', '9', "12.5", 12.5, "Amount     12.5"},
@@ -57,8 +56,7 @@ TEST(FieldEntry, KeySequences) {
         {"lower case becomes upper", "y", 1, 'N', 'Y', "Y", 0, "Amount    Y"},
         {"up is escape", "4{Up}", 6, '0', '9', "\x1b", 0, "Amount     4"},
         {"down is enter", "4{Down}", 6, '0', '9', "4", 4, "Amount     4"},
-        {"keys outside the range are ignored", "x-5{Enter}", 4, '0', '9', "5", 5,
-         "Amount     5"},
+        {"keys outside the range are ignored", "x-5{Enter}", 4, '0', '9', "5", 5, "Amount     5"},
     };
     for (const EntryCase& c : cases) {
         MachineHarness pc(c.keys);
@@ -79,8 +77,8 @@ TEST(FieldEntry, UnderscoresStandForTheCharactersStillFree) {
 
 TEST(FieldEntry, PromptColoursFollowTheDisplay) {
     for (bool mono : {false, true}) {
-        MachineHarness pc("{Enter}", "", mono ? std::vector<std::string>{"--mono"}
-                                               : std::vector<std::string>{});
+        MachineHarness pc("{Enter}", "",
+                          mono ? std::vector<std::string>{"--mono"} : std::vector<std::string>{});
         enter(pc, EntryCase{"", "", 4, '0', '9', "", 0, ""}, journalVariant());
         const auto& screen = pc.machine().screen;
         EXPECT_EQ(screen.cell(1, 1).foreground, mono ? 28 : 31);
@@ -119,9 +117,9 @@ TEST(FieldEntry, ScreenCodes) {
         int code;
         int row, column, zorbelRow;
     };
-    for (Case c : {Case{896, 15, 1, 15}, Case{930, 15, 35, 15}, Case{975, 16, 16, 23},
-                   Case{988, 16, 29, 23}, Case{1023, 16, 64, 23}, Case{959, 15, 64, 15},
-                   Case{0, 1, 1, 1}}) {
+    for (Case c :
+         {Case{896, 15, 1, 15}, Case{930, 15, 35, 15}, Case{975, 16, 16, 23}, Case{988, 16, 29, 23},
+          Case{1023, 16, 64, 23}, Case{959, 15, 64, 15}, Case{0, 1, 1, 1}}) {
         ScreenPosition plain = screenPosition(c.code, false);
         ScreenPosition zorbel = screenPosition(c.code, true);
         EXPECT_EQ(plain.row, c.row) << c.code;
@@ -134,14 +132,16 @@ TEST(FieldEntry, ScreenCodes) {
 // Random keys never leave the entry with text outside the accepted range or longer
 // than the field.
 TEST(FieldEntry, RandomKeysAlwaysEndInsideTheRange) {
-    const std::vector<std::string> keys = {"{Enter}", "{Esc}", "{Bksp}", "{Up}", "{Down}",
-                                           "{Left}", "{F3}", "{LF}", "{Code:0}", "{Code:200}",
-                                           "a", "Z", "5", "0", ".", "-", " ", "{{", "~"};
+    const std::vector<std::string> keys = {"{Enter}", "{Esc}", "{Bksp}", "{Up}",     "{Down}",
+                                           "{Left}",  "{F3}",  "{LF}",   "{Code:0}", "{Code:200}",
+                                           "a",       "Z",     "5",      "0",        ".",
+                                           "-",       " ",     "{{",     "~"};
     std::mt19937 random(1986);
     for (int run = 0; run < 200; ++run) {
         std::string script;
         int length = 1 + static_cast<int>(random() % 12);
-        for (int k = 0; k < length; ++k) script += keys[random() % keys.size()];
+        for (int k = 0; k < length; ++k)
+            script += keys[random() % keys.size()];
         script += "{Enter}";
         int low = 32 + static_cast<int>(random() % 60);
         int high = low + static_cast<int>(random() % 40);

@@ -76,7 +76,8 @@ TEST(Frame, AFullDiskStartsTheDiskFullProgram) {
         Frame frame(m, journalVariant());
         frame.startUp();
         frame.openRandom(1, "JOURNAL.DAT", 36);
-        for (int n = 1; n <= 10; ++n) frame.writeRecord(1, n, std::vector<std::uint8_t>(36, 1));
+        for (int n = 1; n <= 10; ++n)
+            frame.writeRecord(1, n, std::vector<std::uint8_t>(36, 1));
     });
     EXPECT_EQ(outcome, "start NEVRIK");
     EXPECT_EQ(pc.row(16), "DISK FULL !!!");
@@ -114,7 +115,8 @@ std::string printThreeLines(MachineHarness& pc, const FrameVariant& variant) {
     return pc.run([&](platform::Machine& m) {
         Frame frame(m, variant);
         frame.startUp();
-        for (const char* text : {"ONE", "TWO", "THREE"}) PrintLine(frame.printer()).text(text).end();
+        for (const char* text : {"ONE", "TWO", "THREE"})
+            PrintLine(frame.printer()).text(text).end();
     });
 }
 

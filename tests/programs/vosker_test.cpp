@@ -84,14 +84,13 @@ TEST(Vosker, FilesItemsAndCustomersAndKeepsTheDaysCategoryTotals) {
         item("B100", "widget"), item("DELETED-7", "gone"), item("c200", "Zebra lamp"),
         item("1234", "bolt"), item("", "no number")};
     writeFile(store->drive() / "INVENTRY.DAT", fileOf(items, records::encodeInventoryRecord));
-    std::vector<records::CustomerRecord> customers = {customer(1, "SMITH, JOHN"),
-                                                      customer(0, "SMYTHE, GONE"),
-                                                      customer(3, "smart, ann")};
-    writeFile(store->drive() / "CUSTFILE.DAT",
-              fileOf(customers, records::encodeCustomerRecord));
+    std::vector<records::CustomerRecord> customers = {
+        customer(1, "SMITH, JOHN"), customer(0, "SMYTHE, GONE"), customer(3, "smart, ann")};
+    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
     std::string oldIndex(254 * 82, '\0');
     for (int r = 79; r <= 82; ++r) {
-        oldIndex.replace(static_cast<std::size_t>(r - 1) * 254, 254, std::string(252, char('0' + r - 79)) + "\x05\x01");
+        oldIndex.replace(static_cast<std::size_t>(r - 1) * 254, 254,
+                         std::string(252, char('0' + r - 79)) + "\x05\x01");
     }
     writeFile(store->drive() / "FILEKEYS.DAT", oldIndex);
 
@@ -101,13 +100,13 @@ TEST(Vosker, FilesItemsAndCustomersAndKeepsTheDaysCategoryTotals) {
 
     std::string index = readFile(store->drive() / "FILEKEYS.DAT");
     ASSERT_EQ(index.size(), 254u * 82);
-    EXPECT_EQ(block(index, 28).slots[0], 1);  // item numbers, B
-    EXPECT_EQ(block(index, 75).slots[0], 1);  // descriptions, w
-    EXPECT_EQ(block(index, 29).slots[0], 3);  // item numbers, c
-    EXPECT_EQ(block(index, 78).slots[0], 3);  // descriptions, Z
-    EXPECT_EQ(block(index, 30).slots[0], 0);  // DELETED-7 is not filed
-    EXPECT_EQ(block(index, 19).slots[0], 1);  // customers, S
-    EXPECT_EQ(block(index, 19).slots[1], 3);  // and s; the deleted customer 2 is not
+    EXPECT_EQ(block(index, 28).slots[0], 1); // item numbers, B
+    EXPECT_EQ(block(index, 75).slots[0], 1); // descriptions, w
+    EXPECT_EQ(block(index, 29).slots[0], 3); // item numbers, c
+    EXPECT_EQ(block(index, 78).slots[0], 3); // descriptions, Z
+    EXPECT_EQ(block(index, 30).slots[0], 0); // DELETED-7 is not filed
+    EXPECT_EQ(block(index, 19).slots[0], 1); // customers, S
+    EXPECT_EQ(block(index, 19).slots[1], 3); // and s; the deleted customer 2 is not
     EXPECT_EQ(block(index, 19).slots[2], 0);
     for (int r = 79; r <= 82; ++r) {
         std::string record = index.substr(static_cast<std::size_t>(r - 1) * 254, 254);
@@ -126,7 +125,8 @@ TEST(Vosker, ShowsTheBlockAsItIsWritten) {
     auto run = runScenario(store->machine(), "VOSKER", "C");
     EXPECT_EQ(run.last().row(2), "Writing Index Section 27  C:INVENTRY.DAT # 5  Block 1  Key A");
     std::string slots = "   5 ";
-    for (int i = 1; i < 16; ++i) slots += "   0 ";
+    for (int i = 1; i < 16; ++i)
+        slots += "   0 ";
     EXPECT_EQ(run.last().row(4), slots.substr(0, slots.find_last_not_of(' ') + 1));
     EXPECT_EQ(run.last().row(11).size(), 69u); // the last 14 slots, trailing blank dropped
 
@@ -139,9 +139,9 @@ TEST(Vosker, ShowsTheBlockAsItIsWritten) {
 TEST(Vosker, The127thCustomerOfALetterOpensBlock83) {
     auto store = makeStore();
     std::vector<records::CustomerRecord> customers;
-    for (int n = 1; n <= 127; ++n) customers.push_back(customer(n, "SMITH " + std::to_string(n)));
-    writeFile(store->drive() / "CUSTFILE.DAT",
-              fileOf(customers, records::encodeCustomerRecord));
+    for (int n = 1; n <= 127; ++n)
+        customers.push_back(customer(n, "SMITH " + std::to_string(n)));
+    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
 
     auto run = runScenario(store->machine(), "VOSKER", "C");
     EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN");
@@ -151,15 +151,13 @@ TEST(Vosker, The127thCustomerOfALetterOpensBlock83) {
     EXPECT_EQ(block(index, 19).nextBlock, 83);
     EXPECT_EQ(block(index, 83).slots[0], 127);
     EXPECT_EQ(block(index, 83).nextBlock, 0);
-    EXPECT_EQ(run.last().row(2),
-              "Writing Index Section 83  C:CUSTFILE.DAT # 127  Block 0  Key S");
+    EXPECT_EQ(run.last().row(2), "Writing Index Section 83  C:CUSTFILE.DAT # 127  Block 0  Key S");
 }
 
 TEST(Vosker, AFullDiskLeavesTheOldIndexInPlace) {
     auto store = makeStore();
     std::vector<records::CustomerRecord> customers = {customer(1, "ADAMS")};
-    writeFile(store->drive() / "CUSTFILE.DAT",
-              fileOf(customers, records::encodeCustomerRecord));
+    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
     const std::string oldIndex(254 * 82, '\x01');
     writeFile(store->drive() / "FILEKEYS.DAT", oldIndex);
     std::ofstream(store->machine() / "machine.conf", std::ios::app) << "drive-C-free = 10000\n";

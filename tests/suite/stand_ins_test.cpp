@@ -17,10 +17,10 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
         std::string keys;
         std::string outcome;
     };
-    for (const Case& c : {Case{"{F8}", "ended: waiting for a key in VOSKER"},
-                          Case{"x8", "ended: waiting for a key in VOSKER"},
-                          Case{"{F10}", "ended: exit"}, Case{"{Esc}", "ended: exit"},
-                          Case{"3", "ended: waiting for a key in OBRIN"}}) {
+    for (const Case& c :
+         {Case{"{F8}", "ended: waiting for a key in VOSKER"},
+          Case{"x8", "ended: waiting for a key in VOSKER"}, Case{"{F10}", "ended: exit"},
+          Case{"{Esc}", "ended: exit"}, Case{"3", "ended: waiting for a key in OBRIN"}}) {
         auto run = runScenario(store, "OBRIN", c.keys);
         EXPECT_EQ(run.result.lastErrorLine(), c.outcome) << c.keys;
     }

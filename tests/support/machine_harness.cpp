@@ -40,7 +40,8 @@ std::string MachineHarness::row(int n) {
 
 std::string MachineHarness::screenText() {
     std::string text;
-    for (int r = 1; r <= platform::Screen::kRows; ++r) text += row(r) + "\n";
+    for (int r = 1; r <= platform::Screen::kRows; ++r)
+        text += row(r) + "\n";
     return text;
 }
 

@@ -29,7 +29,6 @@ struct ScenarioRun {
 // Runs `program` headless on the machine directory with the key script, at the
 // given clock ("MM-DD-YYYY HH:MM:SS").
 ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::string& program,
-                        const std::string& keys,
-                        const std::string& clock = "11-30-2026 18:00:00");
+                        const std::string& keys, const std::string& clock = "11-30-2026 18:00:00");
 
 } // namespace vantro::testsupport

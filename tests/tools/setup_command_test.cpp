@@ -22,12 +22,12 @@ records::ControlRecord controlOf(const std::filesystem::path& file) {
 TEST(Setup, LaysOutAHardDiskStore) {
     TempDir temp;
     auto store = temp.path() / "store";
-    auto result = runVantro({"setup", store.string(), "--store-name", "CORNER VIDEO",
-                             "--address1", "1 KING ST"});
+    auto result = runVantro(
+        {"setup", store.string(), "--store-name", "CORNER VIDEO", "--address1", "1 KING ST"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
-    for (const char* name : {"ZORBEL.EXE", "OBRIN.EXE", "NEVRIK.EXE", "CONTROL.DAT",
-                             "JOURNAL.DAT", "CUSTFILE.DAT", "SUBINV.DAT", "INVENTRY.DAT",
-                             "FILEKEYS.DAT", "MASK1.DIF", "rovena.pcl", "MOKSEN"})
+    for (const char* name :
+         {"ZORBEL.EXE", "OBRIN.EXE", "NEVRIK.EXE", "CONTROL.DAT", "JOURNAL.DAT", "CUSTFILE.DAT",
+          "SUBINV.DAT", "INVENTRY.DAT", "FILEKEYS.DAT", "MASK1.DIF", "rovena.pcl", "MOKSEN"})
         EXPECT_TRUE(std::filesystem::exists(store / "C" / name)) << name;
     EXPECT_TRUE(std::filesystem::is_directory(store / "A"));
     EXPECT_EQ(std::filesystem::file_size(store / "C" / "JOURNAL.DAT"), 0u);
@@ -67,12 +67,12 @@ TEST(Setup, RefusesWhatItCannotDo) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c : {Case{{"setup", store.string()}, "not empty"},
-                          Case{{"setup", (temp.path() / "x").string(), "--store-name",
-                                std::string(26, 'N')},
-                               "at most 25"},
-                          Case{{"setup"}, "needs a directory"},
-                          Case{{"setup", (temp.path() / "y").string(), "--colour"}, "unknown"}}) {
+    for (const Case& c :
+         {Case{{"setup", store.string()}, "not empty"},
+          Case{{"setup", (temp.path() / "x").string(), "--store-name", std::string(26, 'N')},
+               "at most 25"},
+          Case{{"setup"}, "needs a directory"},
+          Case{{"setup", (temp.path() / "y").string(), "--colour"}, "unknown"}}) {
         auto result = runVantro(c.args);
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
@@ -94,8 +94,10 @@ TEST(Setup, TheDemoStoreIsTheSameEveryTime) {
         EXPECT_EQ(bytes, readFile(second / "C" / name)) << name;
     }
     records::ControlRecord control = controlOf(first / "C" / "CONTROL.DAT");
-    EXPECT_EQ(control.journalCount * 36, static_cast<int>(readFile(first / "C" / "JOURNAL.DAT").size()));
-    EXPECT_EQ(control.salesRecordCount * 25, static_cast<int>(readFile(first / "C" / "SUBINV.DAT").size()));
+    EXPECT_EQ(control.journalCount * 36,
+              static_cast<int>(readFile(first / "C" / "JOURNAL.DAT").size()));
+    EXPECT_EQ(control.salesRecordCount * 25,
+              static_cast<int>(readFile(first / "C" / "SUBINV.DAT").size()));
 }
 
 } // namespace
