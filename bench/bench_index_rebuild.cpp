@@ -6,6 +6,7 @@
 #include "platform/machine.h"
 #include "records/customer_record.h"
 #include "records/inventory_record.h"
+#include "records/record_file.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
 #include "tools/setup_command.h"
@@ -24,12 +25,10 @@ namespace fs = std::filesystem;
 
 template <class Record, class Encode>
 void writeRecords(const fs::path& file, const std::vector<Record>& records, Encode encode) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const Record& r : records) {
-        auto bytes = encode(r);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
+    const auto bytes = records::recordFileBytes(records, encode);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // Made once per process: the maximum store.

@@ -4,6 +4,7 @@
 #include "records/category_totals.h"
 #include "records/control_record.h"
 #include "records/memory_record_io.h"
+#include "records/record_file.h"
 #include "tools/demo_store.h"
 #include "tools/dif_template.h"
 #include "tools/manual_text.h"
@@ -97,17 +98,6 @@ void writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t>
     writeBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-// A record file made of the encoded records, in order.
-template <class Record, class Encode>
-std::vector<std::uint8_t> recordFile(const std::vector<Record>& records, Encode encode) {
-    std::vector<std::uint8_t> bytes;
-    for (const Record& record : records) {
-        auto encoded = encode(record);
-        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 // Text files of the PC end their lines with CR LF.
 std::string withCrLf(std::string_view text) {
     std::string out;
@@ -165,14 +155,14 @@ void checkTarget(const SetupOptions& options) {
 // it, and the day's category totals as the sales screen leaves them.
 void writeDemoFiles(const StoreLayout& layout, records::ControlRecord& control) {
     DemoStore demo = makeDemoStore();
-    auto customers = recordFile(demo.customers, records::encodeCustomerRecord);
-    auto inventory = recordFile(demo.inventory, records::encodeInventoryRecord);
+    auto customers = records::recordFileBytes(demo.customers, records::encodeCustomerRecord);
+    auto inventory = records::recordFileBytes(demo.inventory, records::encodeInventoryRecord);
     writeBytes(layout.dataFile("CUSTFILE.DAT"), customers);
     writeBytes(layout.dataFile("INVENTRY.DAT"), inventory);
     writeBytes(layout.dataFile("JOURNAL.DAT"),
-               recordFile(demo.journal, records::encodeJournalRecord));
+               records::recordFileBytes(demo.journal, records::encodeJournalRecord));
     writeBytes(layout.dataFile("SUBINV.DAT"),
-               recordFile(demo.salesItems, records::encodeSalesItemRecord));
+               records::recordFileBytes(demo.salesItems, records::encodeSalesItemRecord));
     control.journalCount = static_cast<std::int16_t>(demo.journal.size());
     control.salesRecordCount = static_cast<std::int16_t>(demo.salesItems.size());
 

@@ -2,6 +2,7 @@
 #include "records/inventory_record.h"
 #include "records/key_index.h"
 #include "support/scenario.h"
+#include "support/test_store.h"
 
 #include <gtest/gtest.h>
 
@@ -14,49 +15,12 @@
 namespace vantro {
 namespace {
 
-using testsupport::readFile;
 using testsupport::runScenario;
-using testsupport::runVantro;
-using testsupport::TempDir;
-
-struct Store {
-    TempDir dir;
-    std::filesystem::path drive() const { return dir.path() / "store" / "C"; }
-    std::filesystem::path machine() const { return dir.path() / "store"; }
-};
-
-std::unique_ptr<Store> makeStore() {
-    auto store = std::make_unique<Store>();
-    auto setup = runVantro({"setup", store->machine().string()});
-    EXPECT_EQ(setup.exitStatus, 0) << setup.err;
-    return store;
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-template <class Record, class Encode>
-std::string fileOf(const std::vector<Record>& records, Encode encode) {
-    std::string bytes;
-    for (const auto& r : records) {
-        auto e = encode(r);
-        bytes.append(reinterpret_cast<const char*>(e.data()), e.size());
-    }
-    return bytes;
-}
 
 records::InventoryRecord item(std::string number, std::string description) {
     records::InventoryRecord r;
     r.itemNumber = std::move(number);
     r.description = std::move(description);
-    return r;
-}
-
-records::CustomerRecord customer(int number, std::string name) {
-    records::CustomerRecord r;
-    r.customerNumber = static_cast<std::int16_t>(number);
-    r.name = std::move(name);
     return r;
 }
 
@@ -67,38 +31,40 @@ records::KeyBlock block(const std::string& index, std::int64_t n) {
 
 TEST(Vosker, AnyAnswerButCreateAbortsAndLeavesTheIndexAlone) {
     for (const char* key : {"A", "X", "{Enter}"}) {
-        auto store = makeStore();
+        testsupport::TestStore store;
         const std::string oldIndex(254 * 3, '\x07');
-        writeFile(store->drive() / "FILEKEYS.DAT", oldIndex);
-        auto run = runScenario(store->machine(), "VOSKER", key);
+        store.write("FILEKEYS.DAT", oldIndex);
+        auto run = runScenario(store.machine(), "VOSKER", key);
         EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN") << key;
         EXPECT_EQ(run.last().row(1), "          F I L E  I N D E X  R E C R E A T I O N");
         EXPECT_EQ(run.last().row(16), "(C)reate or (A)bort Aborting...");
-        EXPECT_EQ(readFile(store->drive() / "FILEKEYS.DAT"), oldIndex) << key;
+        EXPECT_EQ(store.read("FILEKEYS.DAT"), oldIndex) << key;
     }
 }
 
 TEST(Vosker, FilesItemsAndCustomersAndKeepsTheDaysCategoryTotals) {
-    auto store = makeStore();
+    testsupport::TestStore store;
     std::vector<records::InventoryRecord> items = {
         item("B100", "widget"), item("DELETED-7", "gone"), item("c200", "Zebra lamp"),
         item("1234", "bolt"), item("", "no number")};
-    writeFile(store->drive() / "INVENTRY.DAT", fileOf(items, records::encodeInventoryRecord));
+    store.write("INVENTRY.DAT", testsupport::recordFile(items, records::encodeInventoryRecord));
     std::vector<records::CustomerRecord> customers = {
-        customer(1, "SMITH, JOHN"), customer(0, "SMYTHE, GONE"), customer(3, "smart, ann")};
-    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
+        testsupport::customerRecord(1, "SMITH, JOHN"),
+        testsupport::customerRecord(0, "SMYTHE, GONE"),
+        testsupport::customerRecord(3, "smart, ann")};
+    store.write("CUSTFILE.DAT", testsupport::recordFile(customers, records::encodeCustomerRecord));
     std::string oldIndex(254 * 82, '\0');
     for (int r = 79; r <= 82; ++r) {
         oldIndex.replace(static_cast<std::size_t>(r - 1) * 254, 254,
                          std::string(252, char('0' + r - 79)) + "\x05\x01");
     }
-    writeFile(store->drive() / "FILEKEYS.DAT", oldIndex);
+    store.write("FILEKEYS.DAT", oldIndex);
 
-    auto run = runScenario(store->machine(), "VOSKER", "c");
+    auto run = runScenario(store.machine(), "VOSKER", "c");
     EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN");
     EXPECT_EQ(run.last().row(16), "Job Done...");
 
-    std::string index = readFile(store->drive() / "FILEKEYS.DAT");
+    std::string index = store.read("FILEKEYS.DAT");
     ASSERT_EQ(index.size(), 254u * 82);
     EXPECT_EQ(block(index, 28).slots[0], 1); // item numbers, B
     EXPECT_EQ(block(index, 75).slots[0], 1); // descriptions, w
@@ -112,17 +78,17 @@ TEST(Vosker, FilesItemsAndCustomersAndKeepsTheDaysCategoryTotals) {
         std::string record = index.substr(static_cast<std::size_t>(r - 1) * 254, 254);
         EXPECT_EQ(record, std::string(252, char('0' + r - 79)) + std::string(2, '\0')) << r;
     }
-    EXPECT_FALSE(std::filesystem::exists(store->drive() / "FILEKEYS.NEW"));
+    EXPECT_FALSE(std::filesystem::exists(store.file("FILEKEYS.NEW")));
 }
 
 TEST(Vosker, ShowsTheBlockAsItIsWritten) {
-    auto store = makeStore();
+    testsupport::TestStore store;
     std::vector<records::InventoryRecord> items(4, item("", ""));
     items.push_back(item("A100", "1 inch bolt"));
-    writeFile(store->drive() / "INVENTRY.DAT", fileOf(items, records::encodeInventoryRecord));
-    std::filesystem::remove(store->drive() / "FILEKEYS.DAT");
+    store.write("INVENTRY.DAT", testsupport::recordFile(items, records::encodeInventoryRecord));
+    std::filesystem::remove(store.file("FILEKEYS.DAT"));
 
-    auto run = runScenario(store->machine(), "VOSKER", "C");
+    auto run = runScenario(store.machine(), "VOSKER", "C");
     EXPECT_EQ(run.last().row(2), "Writing Index Section 27  C:INVENTRY.DAT # 5  Block 1  Key A");
     std::string slots = "   5 ";
     for (int i = 1; i < 16; ++i)
@@ -131,21 +97,21 @@ TEST(Vosker, ShowsTheBlockAsItIsWritten) {
     EXPECT_EQ(run.last().row(11).size(), 69u); // the last 14 slots, trailing blank dropped
 
     // A missing index is created with 82 records, the category records blank.
-    std::string index = readFile(store->drive() / "FILEKEYS.DAT");
+    std::string index = store.read("FILEKEYS.DAT");
     ASSERT_EQ(index.size(), 254u * 82);
     EXPECT_EQ(index.substr(78 * 254, 254), std::string(252, ' ') + std::string(2, '\0'));
 }
 
 TEST(Vosker, The127thCustomerOfALetterOpensBlock83) {
-    auto store = makeStore();
+    testsupport::TestStore store;
     std::vector<records::CustomerRecord> customers;
     for (int n = 1; n <= 127; ++n)
-        customers.push_back(customer(n, "SMITH " + std::to_string(n)));
-    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
+        customers.push_back(testsupport::customerRecord(n, "SMITH " + std::to_string(n)));
+    store.write("CUSTFILE.DAT", testsupport::recordFile(customers, records::encodeCustomerRecord));
 
-    auto run = runScenario(store->machine(), "VOSKER", "C");
+    auto run = runScenario(store.machine(), "VOSKER", "C");
     EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN");
-    std::string index = readFile(store->drive() / "FILEKEYS.DAT");
+    std::string index = store.read("FILEKEYS.DAT");
     ASSERT_EQ(index.size(), 254u * 83);
     EXPECT_EQ(block(index, 19).slots[125], 126);
     EXPECT_EQ(block(index, 19).nextBlock, 83);
@@ -155,17 +121,17 @@ TEST(Vosker, The127thCustomerOfALetterOpensBlock83) {
 }
 
 TEST(Vosker, AFullDiskLeavesTheOldIndexInPlace) {
-    auto store = makeStore();
-    std::vector<records::CustomerRecord> customers = {customer(1, "ADAMS")};
-    writeFile(store->drive() / "CUSTFILE.DAT", fileOf(customers, records::encodeCustomerRecord));
+    testsupport::TestStore store;
+    std::vector<records::CustomerRecord> customers = {testsupport::customerRecord(1, "ADAMS")};
+    store.write("CUSTFILE.DAT", testsupport::recordFile(customers, records::encodeCustomerRecord));
     const std::string oldIndex(254 * 82, '\x01');
-    writeFile(store->drive() / "FILEKEYS.DAT", oldIndex);
-    std::ofstream(store->machine() / "machine.conf", std::ios::app) << "drive-C-free = 10000\n";
+    store.write("FILEKEYS.DAT", oldIndex);
+    store.addMachineSettings("drive-C-free = 10000");
 
-    auto run = runScenario(store->machine(), "VOSKER", "C");
+    auto run = runScenario(store.machine(), "VOSKER", "C");
     EXPECT_EQ(run.result.lastErrorLine(), "ended: start NEVRIK");
     EXPECT_EQ(run.last().row(16), "DISK FULL !!!");
-    EXPECT_EQ(readFile(store->drive() / "FILEKEYS.DAT"), oldIndex);
+    EXPECT_EQ(store.read("FILEKEYS.DAT"), oldIndex);
 }
 
 } // namespace

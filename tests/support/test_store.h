@@ -3,6 +3,7 @@
 #include "records/control_record.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
+#include "records/record_file.h"
 #include "support/test_support.h"
 
 #include <cstdint>
@@ -49,12 +50,8 @@ class TestStore {
 // The bytes of a record file holding the records in order.
 template <class Record, class Encode>
 std::string recordFile(const std::vector<Record>& records, Encode encode) {
-    std::string bytes;
-    for (const Record& record : records) {
-        const auto encoded = encode(record);
-        bytes.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-    }
-    return bytes;
+    const auto bytes = records::recordFileBytes(records, encode);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Record n (from 1) of a record file's bytes; empty beyond the end.
