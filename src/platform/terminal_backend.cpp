@@ -199,6 +199,8 @@ void TerminalBackend::draw() {
 
 // Long output is drawn at most every kDrawInterval, so the terminal keeps up.
 void TerminalBackend::screenChanged() {
+    if (++changesSinceClockCheck_ < kChangesPerClockCheck) return;
+    changesSinceClockCheck_ = 0;
     if (std::chrono::steady_clock::now() - lastDraw_ >= kDrawInterval) draw();
 }
 

@@ -22,6 +22,8 @@ namespace vantro::platform {
 class TerminalBackend : public Backend {
   public:
     static constexpr std::chrono::milliseconds kDrawInterval{30};
+    // Reading the clock costs more than most screen changes: look at it only so often.
+    static constexpr int kChangesPerClockCheck = 32;
 
     // Takes over the terminal on `in` and `out`; `type` overrides $TERM. Throws
     // std::runtime_error when they are not a terminal.
@@ -57,6 +59,7 @@ class TerminalBackend : public Backend {
     int left_ = 0;
     int palette_ = 0; // colours per pair component: 16, 8, or 0 without colour
     std::chrono::steady_clock::time_point lastDraw_{};
+    int changesSinceClockCheck_ = 0;
     std::atomic<bool> finished_ = false;
 };
 
