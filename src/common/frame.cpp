@@ -90,10 +90,11 @@ void Frame::pause(int milliseconds) {
     machine_.backend.pause(milliseconds);
 }
 
-void Frame::attempt(const std::function<Status()>& operation, const Statement& s) {
+bool Frame::attempt(const std::function<Status()>& operation, const Statement& s) {
     for (;;) {
         Status status = operation();
-        if (status.ok() || handleError(status.error, s) == Decision::Continue) return;
+        if (status.ok()) return true;
+        if (handleError(status.error, s) == Decision::Continue) return false;
     }
 }
 

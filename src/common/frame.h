@@ -72,7 +72,8 @@ class Frame : public records::RecordIo {
             if (handleError(result.error, s) == Decision::Continue) return T{};
         }
     }
-    void attempt(const std::function<platform::Status()>& operation, const Statement& s = {});
+    // True when the operation was done, false when the handler skipped it.
+    bool attempt(const std::function<platform::Status()>& operation, const Statement& s = {});
 
     // File operations through the handler.
     void openRandom(int slot, std::string_view name, int recordLength);

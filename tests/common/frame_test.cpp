@@ -90,8 +90,7 @@ TEST(Frame, AReadWriteFailureIsReportedAndSkipped) {
     std::string outcome = pc.run([&](platform::Machine& m) {
         Frame frame(m, salesFileVariant());
         frame.startUp();
-        frame.attempt([] { return platform::Status{platform::kReadWriteFailure}; });
-        continued = true;
+        continued = !frame.attempt([] { return platform::Status{platform::kReadWriteFailure}; });
     });
     EXPECT_EQ(outcome, "returned");
     EXPECT_TRUE(continued);
