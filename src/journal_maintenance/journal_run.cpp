@@ -102,13 +102,8 @@ void openCustomerFiles(JournalRun& run) {
 
 bool writeRecordChecked(JournalRun& run, int slot, std::int64_t n,
                         std::span<const std::uint8_t> bytes) {
-    bool written = false;
-    run.frame.attempt([&] {
-        platform::Status status = run.frame.machine().disk.writeRecord(slot, n, bytes);
-        written = status.ok();
-        return status;
-    });
-    return written;
+    return run.frame.attempt(
+        [&] { return run.frame.machine().disk.writeRecord(slot, n, bytes); });
 }
 
 bool writeJournalEntry(JournalRun& run, std::int64_t n) {
