@@ -36,7 +36,9 @@ void printIncomeStatement(ReportRun& run) {
     if (run.printing()) printLetterhead(run.frame);
     run.noColumnHeading = true;
     run.rangeHeading = "Summary " + run.rangeHeading;
-    if (run.printing()) {
+    // The printed title and the range line under it (which the screen gets too) only
+    // when the printer is there to take them.
+    if (run.printing() && printerPasses(run.frame)) {
         printerOnly(run, [](common::PrintLine& line) {
             line.tab(24).text(kTitle).end();
             line.end();

@@ -21,9 +21,13 @@ std::string controlCode(std::int16_t code) {
     return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
 }
 
-bool sendFormFeed(common::Frame& frame) {
+bool printerPasses(common::Frame& frame) {
     frame.checkPrinter();
-    if (frame.printerOff()) return false;
+    return !frame.printerOff();
+}
+
+bool sendFormFeed(common::Frame& frame) {
+    if (!printerPasses(frame)) return false;
     frame.attempt([&] { return frame.machine().printer.formFeed(); });
     return true;
 }

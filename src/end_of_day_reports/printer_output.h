@@ -10,6 +10,9 @@ namespace vantro::end_of_day_reports {
 // A printer control code of the control record as the byte it sends.
 std::string controlCode(std::int16_t code);
 
+// Runs the printer check; true when the next printed line may go out.
+bool printerPasses(common::Frame& frame);
+
 // Sends a form feed when the printer check lets it; false when the check stopped it.
 bool sendFormFeed(common::Frame& frame);
 

@@ -4,6 +4,7 @@
 #include "end_of_day_reports/income_statement.h"
 #include "end_of_day_reports/line_entry.h"
 #include "end_of_day_reports/working_totals.h"
+#include "support/machine_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,60 @@ TEST(ZorbelIncome, StatementFiguresOfTheExampleDay) {
     EXPECT_DOUBLE_EQ(f.afterExpense, 215);
     EXPECT_FLOAT_EQ(f.serviceCharge, 2.75f);
     EXPECT_NEAR(f.netIncome, 212.25, 1e-9);
+}
+
+// Remembers whether a text was ever on the screen, also when it has scrolled away since.
+struct SeenOnScreen : platform::ScreenObserver {
+    explicit SeenOnScreen(std::string t) : text(std::move(t)) {}
+    void screenChanged() override {
+        for (int r = 1; r <= platform::Screen::kRows && !seen; ++r) {
+            std::string row;
+            for (int c = 1; c <= platform::Screen::kColumns; ++c)
+                row += static_cast<char>(screen->cell(r, c).character);
+            seen = row.find(text) != std::string::npos;
+        }
+    }
+    std::string text;
+    platform::Screen* screen = nullptr;
+    bool seen = false;
+};
+
+// The statement's range line is part of its printed heading: the screen shows it only
+// when the printer took the title, not after the printer was ignored.
+TEST(ZorbelIncome, TheRangeLineGoesWithThePrintedTitle) {
+    struct Case {
+        const char* name;
+        bool printer;
+        std::string machineConf;
+        std::string keys;
+        bool rangeShown;
+    };
+    const std::string rates = ".03{Enter}.04{Enter}";
+    const std::vector<Case> cases = {
+        {"printed", true, "", rates, true},
+        {"printer ignored", true, "printer = absent", rates + "I", false},
+        {"screen only", false, "", rates, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeenOnScreen range("Summary From 05/01/86 To 05/23/86" + std::string(27, ' ') + "Page 2");
+        testsupport::MachineHarness pc(c.keys, c.machineConf);
+        const std::string outcome = pc.run([&](platform::Machine& m) {
+            common::Frame frame(m, common::reportsVariant());
+            frame.startUp();
+            m.screen.clear();
+            range.screen = &m.screen;
+            m.screen.setObserver(&range);
+            ReportRun run(frame);
+            run.outputToPrinter = c.printer;
+            run.rangeHeading = "From 05/01/86 To 05/23/86";
+            run.pageNumber = 2;
+            printIncomeStatement(run);
+        });
+        EXPECT_EQ(outcome, "returned");
+        EXPECT_EQ(range.seen, c.rangeShown);
+        EXPECT_EQ(pc.row(2), "                       I N C O M E  S T A T E M E N T");
+    }
 }
 
 // Dates of the archived sets in the order saved: the zero set, then one per day.
