@@ -31,9 +31,18 @@ void writeRecords(const fs::path& file, const std::vector<Record>& records, Enco
                static_cast<std::streamsize>(bytes.size()));
 }
 
+// A directory removed with its contents when the process ends.
+struct ScratchDir {
+    fs::path path;
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 // Made once per process: the maximum store.
 const fs::path& maximumStore() {
-    static const fs::path dir = [] {
+    static const ScratchDir dir{[] {
         fs::path machine =
             fs::temp_directory_path() / ("vantro-bench-index-" + std::to_string(::getpid()));
         fs::remove_all(machine);
@@ -56,8 +65,8 @@ const fs::path& maximumStore() {
         }
         writeRecords(machine / "C" / "INVENTRY.DAT", items, records::encodeInventoryRecord);
         return machine;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 void reportPeakMemory(benchmark::State& state) {
