@@ -81,29 +81,26 @@ void BM_ScreenHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenHeadless);
 
+// Listing output drawn by the terminal backend into a pseudo-terminal; with
+// `drawEveryScreen`, each screenful is drawn in full, else as a program's output is.
+void writeToTerminal(benchmark::State& state, bool drawEveryScreen) {
+    PseudoTerminal terminal;
+    TerminalBackend backend(terminal.in(), terminal.out(), "xterm-256color");
+    Screen screen;
+    backend.attach(screen);
+    screen.setObserver(&backend);
+    writeListing(state, screen, drawEveryScreen ? &backend : nullptr);
+}
+
 // Drawn as a program's output is: at most every 30 ms while the output goes on.
 void BM_ScreenTerminal(benchmark::State& state) {
-    PseudoTerminal terminal;
-    {
-        TerminalBackend backend(terminal.in(), terminal.out(), "xterm-256color");
-        Screen screen;
-        backend.attach(screen);
-        screen.setObserver(&backend);
-        writeListing(state, screen, nullptr);
-    }
+    writeToTerminal(state, false);
 }
 BENCHMARK(BM_ScreenTerminal)->UseRealTime();
 
 // The cost of drawing itself: every screenful is drawn in full.
 void BM_ScreenTerminalDrawEveryScreen(benchmark::State& state) {
-    PseudoTerminal terminal;
-    {
-        TerminalBackend backend(terminal.in(), terminal.out(), "xterm-256color");
-        Screen screen;
-        backend.attach(screen);
-        screen.setObserver(&backend);
-        writeListing(state, screen, &backend);
-    }
+    writeToTerminal(state, true);
 }
 BENCHMARK(BM_ScreenTerminalDrawEveryScreen)->UseRealTime();
 
