@@ -41,6 +41,14 @@ std::string decodeStoreName(const ControlRecord& record) {
     return shiftCodes(coded, nameShift);
 }
 
+platform::PrinterCodes printerCodes(const ControlRecord& record) {
+    const auto code = [](std::int16_t field) {
+        return static_cast<std::uint8_t>(static_cast<std::uint16_t>(field) & 0xFF);
+    };
+    return {code(record.printerLeadIn), code(record.enlargedOn),  code(record.enlargedOff),
+            code(record.condensedOn),   code(record.condensedOff), code(record.printerSetup)};
+}
+
 std::string encodeStoreName(std::string_view storeName) {
     std::string name(storeName.substr(0, kStoreNameLength));
     name.resize(kStoreNameLength, ' ');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/printer_codes.h"
 #include "records/record_io.h"
 #include "records/record_layout.h"
 
@@ -90,6 +91,9 @@ void writeControlRecord(RecordIo& io, int slot, const ControlRecord& record);
 std::string decodeStoreName(const ControlRecord& record);
 // The stored form of a store name, blank-filled (or cut) to 25 characters first.
 std::string encodeStoreName(std::string_view storeName);
+
+// The printer codes as the printer receives them: the low byte of each field.
+platform::PrinterCodes printerCodes(const ControlRecord& record);
 
 // Any data file on a drive after "B" (any drive letter code above 66).
 bool isHardDiskInstallation(const ControlRecord& record);
