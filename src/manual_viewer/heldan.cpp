@@ -98,7 +98,11 @@ struct Heldan {
         pageLines = 1;
         screen.locate(24, 1);
         screen.setForeground(15);
+        // The row of blanks moves the page up one row, as the PC's screen did when
+        // its last row filled: the next line starts on an empty row 23 and the line
+        // read last stays in view above it.
         screen.write(std::string(80, ' '));
+        screen.endLine();
         screen.locate(23, 1);
     }
 
