@@ -11,10 +11,14 @@ void showClock(StartupRun& run) {
     screen.locate(2, 49);
     screen.write("Date:");
     screen.endLine();
+    showClockDate(run);
+}
+
+void showClockDate(StartupRun& run) {
     // "MM-DD-YYYY" shown with the last two digits of the year.
-    const std::string date = clock.dateText();
-    screen.locate(2, 54);
-    screen.write(date.substr(0, 6) + date.substr(8, 2));
+    const std::string date = run.frame.machine().clock.dateText();
+    run.frame.screen().locate(2, 54);
+    run.frame.screen().write(date.substr(0, 6) + date.substr(8, 2));
 }
 
 } // namespace vantro::startup_date_time

@@ -63,7 +63,11 @@ int clockField(const std::string& text, std::size_t at) {
 
 Step askMonth(StartupRun& run) {
     std::optional<int> month = askField(run, kMonth);
-    if (!month) return Step::DateQuestion;
+    if (!month) {
+        // The parts typed so far never reached the clock: the date line shows it again.
+        showClockDate(run);
+        return Step::DateQuestion;
+    }
     run.typedDate.month = *month;
     showPart(run, 2, 54, *month, "-");
     return Step::Day;

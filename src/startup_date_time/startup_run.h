@@ -45,6 +45,8 @@ void proposeNextDate(StartupRun& run);
 
 // The clock's time on row 1 and its date on row 2, from column 49.
 void showClock(StartupRun& run);
+// The clock's date alone, at row 2, column 54.
+void showClockDate(StartupRun& run);
 
 // The questions and entries.
 Step askTimeQuestion(StartupRun& run);

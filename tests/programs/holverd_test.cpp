@@ -105,6 +105,8 @@ const std::vector<Case>& cases() {
          "03-16-1986 18:00:37", {}, 2},
         {"EscapeAtTheDayReturnsToTheMonth", kMarch15, "YN04{Esc}", kWaiting,
          "03-16-1986 18:00:37", {{2, kDateQuestion + " 4- 6-86 N"}}, 7},
+        {"BackToTheDateQuestionShowsTheClocksDate", kMarch15, "YN0401{Esc}{Esc}{Esc}",
+         kWaiting, "03-16-1986 18:00:37", {{2, kDateQuestion + "03-16-86 Y"}}, 2},
         {"EscapeAtTheYearReturnsToTheDay", kMarch15, "YN0401{Esc}", kWaiting,
          "03-16-1986 18:00:37", {}, 8},
         // The date is set only as a whole: 30 February asks for the day again.
