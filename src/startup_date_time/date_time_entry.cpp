@@ -8,7 +8,7 @@
 namespace vantro::startup_date_time {
 namespace {
 
-// Two digits or Escape.
+// A two-digit field of the date and time entries and the values it accepts.
 struct TwoDigitField {
     const char* prompt;
     int promptPosition;
