@@ -137,5 +137,18 @@ TEST(HeldanManual, TheInstalledManualFitsTheScreenAndThePaper) {
     EXPECT_GT(std::count(tools::manualText().begin(), tools::manualText().end(), '\n'), 300);
 }
 
+// The set-up installs both texts on the data drive with the PC's CR LF line ends.
+TEST(HeldanManual, TheSetUpInstallsTheManualAndTheNotice) {
+    MachineHarness pc("");
+    auto withCrLf = [](std::string_view text) {
+        std::string out;
+        for (char ch : text)
+            out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        return out;
+    };
+    EXPECT_EQ(testsupport::readFile(pc.file('C', "rovena.pcl")), withCrLf(tools::manualText()));
+    EXPECT_EQ(testsupport::readFile(pc.file('C', "MOKSEN")), withCrLf(tools::noticeText()));
+}
+
 } // namespace
 } // namespace vantro
