@@ -106,6 +106,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
     out.write(kBlankLine);
     out.locate(row, 1);
     if (!variant_.colourBeforeBlank) out.setForeground(31);
+    if (s.failureText) out.write(s.failureText);
 
     if (variant_.handlesDiskErrors && code == platform::kReadWriteFailure) {
         message("FILE READ/WRITE ERROR !!!");

@@ -19,9 +19,11 @@ namespace vantro::common {
 // A statement whose failure, once the drive search gave up, resumes at a fixed
 // place of the program instead of ending it: the handler writes `resumeText` on
 // row 24 and `attempt` throws ResumeAtPlace{place}, which that place catches.
+// `failureText` is written on the message row in front of the handler's own message.
 struct Statement {
     const char* resumeText = nullptr;
     int place = 0;
+    const char* failureText = nullptr;
 };
 
 struct ResumeAtPlace {
