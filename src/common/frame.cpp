@@ -26,7 +26,7 @@ bool isPrinterCode(ErrorCode code) {
 
 Frame::Frame(platform::Machine& machine, FrameVariant variant)
     : machine_(machine), variant_(std::move(variant)), screenDevice_(machine.screen),
-      printerDevice_(*this) {}
+      printerDevice_(*this), overflowNotice_([this] { message("Overflow"); }) {}
 
 void Frame::startUp() {
     resetProgramDrive();

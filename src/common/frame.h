@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/machine.h"
 #include "records/control_record.h"
+#include "records/mbf.h"
 #include "records/record_io.h"
 
 #include <cstdint>
@@ -139,6 +140,8 @@ class Frame : public records::RecordIo {
     bool printerOff_ = false;
     ScreenDevice screenDevice_;
     PrinterDevice printerDevice_;
+    // A real too large for its record field shows "Overflow" where the cursor stands.
+    records::OverflowHandler overflowNotice_;
 };
 
 } // namespace vantro::common

@@ -120,15 +120,8 @@ float parseReal(std::string_view cell, std::size_t column) {
     if (text.empty() || result.ptr != text.data() + text.size() || std::isnan(value)) {
         throw CellError{column, "not a number"};
     }
-    bool fits = result.ec == std::errc{};
-    if (fits) {
-        try {
-            records::encodeMbf4(value);
-        } catch (const records::MbfRangeError&) {
-            fits = false;
-        }
-    }
-    if (!fits) throw CellError{column, "out of range for a 4-byte real"};
+    if (result.ec != std::errc{} || !records::fitsMbf4(value))
+        throw CellError{column, "out of range for a 4-byte real"};
     return value;
 }
 
