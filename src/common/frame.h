@@ -84,6 +84,7 @@ class Frame : public records::RecordIo {
     std::optional<std::string> readLine(int slot);
     void writeLine(int slot, std::string_view text);
     void close(int slot);
+    // Closes every file and ends the print job through the handler.
     void closeAll();
     void remove(std::string_view name);
     void rename(std::string_view from, std::string_view to);
@@ -128,6 +129,7 @@ class Frame : public records::RecordIo {
         std::string line_;
     };
 
+    void endPrintJob();
     void message(std::string_view text);
     void showPrinterMessage(std::string_view text);
     void setPromptColours();
