@@ -31,8 +31,9 @@ class FileSink : public PrintSink {
             const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
-                // A file is cut back to where it was, so a retried line is not doubled.
-                if (regular && ::ftruncate(fd_, before.st_size) != 0) return kFault;
+                // A file is cut back to where it was, so a retried line is not doubled;
+                // the write has failed either way.
+                [[maybe_unused]] const int cut = regular ? ::ftruncate(fd_, before.st_size) : 0;
                 return kFault;
             }
             bytes.remove_prefix(static_cast<std::size_t>(written));

@@ -14,8 +14,9 @@ namespace vantro::platform {
 class PrintSink {
   public:
     virtual ~PrintSink() = default;
-    // The bytes have left for the file, device or command when this succeeds. A
-    // failed write sent nothing, so sending the same bytes again does not double them.
+    // The bytes have left for the file, device or command when this succeeds. After a
+    // failure a file is as it was and a command starts anew, so sending the same bytes
+    // again does not double them.
     virtual Status write(std::string_view bytes) = 0;
     // Ends the job; a failure means it did not arrive whole. Closing again after a
     // failure tries once more where the sink can (a command is given the job anew).
