@@ -41,18 +41,20 @@ std::string decodeStoreName(const ControlRecord& record) {
     return shiftCodes(coded, nameShift);
 }
 
-platform::PrinterCodes printerCodes(const ControlRecord& record) {
-    const auto code = [](std::int16_t field) {
-        return static_cast<std::uint8_t>(static_cast<std::uint16_t>(field) & 0xFF);
-    };
-    return {code(record.printerLeadIn), code(record.enlargedOn),  code(record.enlargedOff),
-            code(record.condensedOn),   code(record.condensedOff), code(record.printerSetup)};
-}
-
 std::string encodeStoreName(std::string_view storeName) {
     std::string name(storeName.substr(0, kStoreNameLength));
     name.resize(kStoreNameLength, ' ');
     return shiftCodes(name, -nameShift);
+}
+
+std::string controlCode(std::int16_t code) {
+    return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
+}
+
+platform::PrinterCodes printerCodes(const ControlRecord& record) {
+    const auto code = [](std::int16_t field) { return static_cast<std::uint8_t>(field); };
+    return {code(record.printerLeadIn), code(record.enlargedOn),  code(record.enlargedOff),
+            code(record.condensedOn),   code(record.condensedOff), code(record.printerSetup)};
 }
 
 bool isHardDiskInstallation(const ControlRecord& record) {

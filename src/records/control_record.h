@@ -92,7 +92,9 @@ std::string decodeStoreName(const ControlRecord& record);
 // The stored form of a store name, blank-filled (or cut) to 25 characters first.
 std::string encodeStoreName(std::string_view storeName);
 
-// The printer codes as the printer receives them: the low byte of each field.
+// A printer control code of the record as the byte it sends (its low byte).
+std::string controlCode(std::int16_t code);
+// All the record's printer codes as the bytes the printer receives.
 platform::PrinterCodes printerCodes(const ControlRecord& record);
 
 // Any data file on a drive after "B" (any drive letter code above 66).
