@@ -14,11 +14,9 @@ std::filesystem::path jobLogOf(const std::filesystem::path& outputFile) {
     return log;
 }
 
-Status logJobStart(const std::filesystem::path& outputFile, const std::string& program,
-                   const std::string& stamp) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(outputFile, error);
-    const std::string line = std::to_string(error ? 0 : size) + " " + program + " " + stamp + "\n";
+Status logJobStart(const std::filesystem::path& outputFile, const PrintJobStart& job) {
+    const std::string line =
+        std::to_string(job.offset) + " " + job.program + " " + job.stamp + "\n";
     const int fd =
         ::open(jobLogOf(outputFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return {kDeviceFault};

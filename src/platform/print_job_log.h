@@ -22,9 +22,8 @@ struct PrintJobStart {
 
 std::filesystem::path jobLogOf(const std::filesystem::path& outputFile);
 
-// Notes a job starting at the present end of the output file.
-Status logJobStart(const std::filesystem::path& outputFile, const std::string& program,
-                   const std::string& stamp);
+// Notes a job of the output file.
+Status logJobStart(const std::filesystem::path& outputFile, const PrintJobStart& job);
 
 // The jobs of the output file as it stands, in order. A file started afresh (an
 // offset below the one before) forgets the jobs before it; lines that cannot be read

@@ -6,6 +6,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cerrno>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,6 +37,13 @@ cairo_status_t writeAll(void* closure, const unsigned char* data, unsigned int l
     return CAIRO_STATUS_SUCCESS;
 }
 
+// Cairo and fontconfig keep the fonts they found for the life of the process; freeing
+// them at its end keeps leak checks to our own memory.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 } // namespace
 
 struct PdfDocument::Cairo {
@@ -52,6 +61,8 @@ struct PdfDocument::Cairo {
     explicit Cairo(const std::filesystem::path& file) {
         fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return;
+        static const bool releasedAtExit = std::atexit(releaseFontCaches) == 0;
+        (void)releasedAtExit;
         surface = cairo_pdf_surface_create_for_stream(writeAll, &fd, kPageWidth, kPageHeight);
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "vantro print-pdf");
         context = cairo_create(surface);

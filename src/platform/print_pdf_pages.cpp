@@ -63,16 +63,14 @@ void PageRenderer::print(std::uint8_t byte) {
     const int width = style_.charUnits();
     // A line fuller than the paper goes on at the start of the next one.
     if (x_ + width > kLineUnits) newLine();
-    if (!isBlank(byte)) {
-        std::vector<Run>& runs = page_.runs;
-        const bool continues =
-            !runs.empty() && runs.back().line == line_ && runs.back().style == style_ &&
-            runs.back().x + static_cast<int>(runs.back().text.size()) * width == x_;
-        if (continues)
-            runs.back().text += static_cast<char>(byte);
-        else
-            runs.push_back({line_, x_, style_, std::string(1, static_cast<char>(byte))});
-    }
+    std::vector<Run>& runs = page_.runs;
+    const bool continues = !runs.empty() && runs.back().line == line_ &&
+                           runs.back().style == style_ &&
+                           runs.back().x + static_cast<int>(runs.back().text.size()) * width == x_;
+    if (continues)
+        runs.back().text += static_cast<char>(byte);
+    else if (!isBlank(byte))
+        runs.push_back({line_, x_, style_, std::string(1, static_cast<char>(byte))});
     x_ += width;
 }
 
@@ -86,6 +84,9 @@ void PageRenderer::newPage() {
     if (page_.runs.empty()) {
         ++blankPagesHeld_;
     } else {
+        for (Run& run : page_.runs)
+            while (isBlank(static_cast<std::uint8_t>(run.text.back())))
+                run.text.pop_back();
         const Page blank;
         for (; blankPagesHeld_ > 0; --blankPagesHeld_, ++pagesOut_)
             out_(blank);

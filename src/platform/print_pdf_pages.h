@@ -31,7 +31,7 @@ struct Style {
 };
 
 // Characters printed side by side in one style: code page 437 bytes, no blanks at
-// either end (a blank prints nothing; the next run starts further along).
+// either end (blanks before a run only move it along).
 struct Run {
     int line = 0; // 0 to 65 from the top of the page
     int x = 0;    // units from the left margin
