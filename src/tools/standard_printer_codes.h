@@ -4,8 +4,9 @@
 
 namespace vantro::tools {
 
-// The codes set-up gives a new store: escape as lead-in, then one-line enlarged print
-// on (14) and off (20), condensed print on (15) and off (18), and reset (64).
+// The codes set-up gives a new store, those of a common dot-matrix printer: escape as
+// lead-in, then SO/DC4 for one enlarged line, SI/DC2 for condensed print, and "@" to
+// reset the printer.
 inline constexpr platform::PrinterCodes kStandardPrinterCodes{27, 14, 20, 15, 18, 64};
 
 } // namespace vantro::tools
