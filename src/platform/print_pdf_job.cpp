@@ -15,11 +15,19 @@ std::filesystem::path freeName(const std::filesystem::path& target) {
     return name;
 }
 
+// ".NAME.pdf.part" beside the target.
+std::filesystem::path temporaryFor(const std::filesystem::path& target) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".part";
+    return target.parent_path() / name;
+}
+
 } // namespace
 
 PdfJob::PdfJob(const PrinterCodes& codes, std::filesystem::path target, bool replace)
     : target_(std::move(target)),
-      temporary_(target_.parent_path() / ("." + target_.filename().string() + ".part")),
+      temporary_(temporaryFor(target_)),
       replace_(replace), renderer_(codes, [this](const Page& page) { addPage(page); }) {}
 
 PdfJob::~PdfJob() {
