@@ -3,6 +3,7 @@
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
+#include "sales_file_maintenance/melvor.h"
 #include "suite/stand_ins.h"
 
 namespace vantro::suite {
@@ -10,6 +11,7 @@ namespace vantro::suite {
 void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
+    registry.registerProgram("MELVOR", sales_file_maintenance::runMelvor, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
 
     registry.registerProgram(
