@@ -2,27 +2,13 @@
 #include "journal_maintenance/journal_functions.h"
 
 #include "common/print_line.h"
+#include "common/standard_questions.h"
 
 namespace vantro::journal_maintenance {
 namespace {
 
 constexpr int kLastLinePosition = 832; // row 14: a page holds rows 4 to 14
 constexpr int kFirstLinePosition = 192;
-
-// "N" (and anything but the answers below) moves on to the next older entry.
-char askAnswer(JournalRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = promptLine("(N)ext, (P)revious, (D)elete or (Q)uit");
-    entry.promptPosition = 960; // row 16, column 1
-    entry.fieldPosition = 999;  // row 16, column 40
-    entry.lowestCharacter = 32;
-    entry.highestCharacter = 122;
-    entry.leadCharacter = 'N';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return 'Q';
-    return entry.entryText.empty() ? 'N' : entry.entryText[0];
-}
 
 void showPageLine(JournalRun& run, std::int64_t currentRecord) {
     if (run.entryPositions[0] > kLastLinePosition) {
@@ -65,7 +51,7 @@ void purgeDisplayTransactions(JournalRun& run) {
         takeShownDate(run);
         showPageLine(run, currentRecord);
 
-        switch (askAnswer(run)) {
+        switch (common::askPurgeDisplayAnswer(run.frame, run.entry)) {
         case 'P':
             currentRecord += 2;
             break;

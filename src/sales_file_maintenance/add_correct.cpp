@@ -4,12 +4,10 @@
 
 #include "common/number_text.h"
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 namespace vantro::sales_file_maintenance {
 namespace {
-
-constexpr int kRecordPromptPosition = 960; // row 16, column 1
-constexpr int kRecordFieldPosition = 968;  // row 16, column 9
 
 // A new sale: sold today, expiring the day after (the day number only, without a
 // carry into the next month), status "B" until the operator gives one.
@@ -23,24 +21,6 @@ records::SalesItemRecord newSale(const common::DateParts& today) {
     s.expiryYear = s.soldYear;
     s.status = 'B';
     return s;
-}
-
-// The record number to correct, within the sales file; Escape or 0 ends the function.
-std::int64_t askRecordNumber(SalesRun& run) {
-    common::FieldEntry& entry = run.entry;
-    for (;;) {
-        entry.fieldLength = 6;
-        entry.promptText = "Record #";
-        entry.promptPosition = kRecordPromptPosition;
-        entry.fieldPosition = kRecordFieldPosition;
-        entry.lowestCharacter = '0';
-        entry.highestCharacter = '9';
-        entry.leadCharacter = 0;
-        entry.enterField(run.frame);
-        if (entry.escaped() || entry.entryValue == 0) backToMenu(run);
-        if (entry.entryValue >= 1 && entry.entryValue <= run.salesRecordCount)
-            return static_cast<std::int64_t>(entry.entryValue);
-    }
 }
 
 } // namespace
@@ -75,14 +55,16 @@ void correctSales(SalesRun& run) {
         common::writeAt(run.frame, 1, 31, "CORRECT");
         run.frame.screen().locate(3, 64);
         common::clearToEndOfRow16(run.frame);
-        const std::int64_t n = askRecordNumber(run);
-        run.sale = records::readSalesItemRecord(run.frame, kSalesSlot, n);
+        const std::optional<std::int64_t> n =
+            common::askRecordNumber(run.frame, run.entry, run.salesRecordCount);
+        if (!n) backToMenu(run);
+        run.sale = records::readSalesItemRecord(run.frame, kSalesSlot, *n);
         unpackSale(run);
         showSalesLine(run);
         startSalesLine(run);
         enterSalesLine(run);
         common::showMessage(run.frame, "Corrected...");
-        writeSale(run, n);
+        writeSale(run, *n);
     }
 }
 

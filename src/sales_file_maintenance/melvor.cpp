@@ -3,6 +3,7 @@
 #include "sales_file_maintenance/sales_functions.h"
 
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 #include <array>
 #include <optional>
@@ -38,21 +39,6 @@ void showMenu(SalesRun& run) {
         common::writeAt(run.frame, 4 + static_cast<int>(i), 16, kMenuEntries[i]);
 }
 
-// The menu answer: 0 (Enter alone) to 6; nothing on Escape.
-std::optional<int> askSelection(SalesRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = "Selection ?";
-    entry.promptPosition = 975; // row 16, column 16
-    entry.fieldPosition = 988;  // row 16, column 29
-    entry.lowestCharacter = '1';
-    entry.highestCharacter = '6';
-    entry.leadCharacter = ' ';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
-}
-
 // Before a sales function: the files opened, the caution notice for all but printing,
 // and the column heading of the sales line.
 void prepareSalesFunction(SalesRun& run, int selection) {
@@ -75,7 +61,8 @@ void runMelvor(platform::Machine& machine) {
     SalesRun run(machine);
     startUp(run);
     showMenu(run);
-    const std::optional<int> selection = askSelection(run);
+    const std::optional<int> selection =
+        common::askMenuSelection(run.frame, run.entry, static_cast<int>(kMenuEntries.size()));
     if (!selection || *selection == 5) {
         run.frame.closeAll();
         run.frame.startProgram("OBRIN");

@@ -3,6 +3,7 @@
 
 #include "common/print_line.h"
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 namespace vantro::sales_file_maintenance {
 namespace {
@@ -10,21 +11,6 @@ namespace {
 constexpr int kLastLinePosition = 832; // row 14: a page holds rows 4 to 14
 constexpr int kFirstLinePosition = 192;
 constexpr int kAnswerColumn = 40;
-
-// "N" (and anything but the answers below) moves on to the next older record.
-char askAnswer(SalesRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = common::promptLine("(N)ext, (P)revious, (D)elete or (Q)uit");
-    entry.promptPosition = 960; // row 16, column 1
-    entry.fieldPosition = 999;  // row 16, column 40
-    entry.lowestCharacter = 32;
-    entry.highestCharacter = 122;
-    entry.leadCharacter = 'N';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return 'Q';
-    return entry.entryText.empty() ? 'N' : entry.entryText[0];
-}
 
 void showPageLine(SalesRun& run, std::int64_t currentRecord) {
     int& linePosition = run.salesFieldCodes[0];
@@ -67,7 +53,7 @@ void purgeDisplaySales(SalesRun& run) {
         unpackSale(run);
         showPageLine(run, currentRecord);
 
-        switch (askAnswer(run)) {
+        switch (common::askPurgeDisplayAnswer(run.frame, run.entry)) {
         case 'P':
             currentRecord += 2;
             break;

@@ -4,15 +4,14 @@
 
 #include "common/number_text.h"
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 #include <optional>
 
 namespace vantro::sales_file_maintenance {
 namespace {
 
-constexpr int kPromptPosition = 50;         // row 1, column 51
-constexpr int kConfirmPromptPosition = 960; // row 16, column 1
-constexpr int kConfirmFieldPosition = 975;  // row 16, column 16
+constexpr int kPromptPosition = 50; // row 1, column 51
 constexpr int kFieldCount = 11;
 constexpr int kItemField = 4;
 constexpr int kStatusField = 5;
@@ -136,27 +135,6 @@ void askSalesField(SalesRun& run, int fieldIndex) {
     entry.enterField(run.frame);
 }
 
-enum class Confirmation { Accept, BackToExpiryYear, FromTheTop };
-
-Confirmation confirmLine(SalesRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = common::promptLine("Correct (Y/N)?");
-    entry.promptPosition = kConfirmPromptPosition;
-    entry.fieldPosition = kConfirmFieldPosition;
-    entry.lowestCharacter = 'N';
-    entry.highestCharacter = 'Y';
-    entry.leadCharacter = 'Y';
-    entry.enterField(run.frame);
-    if (entry.escaped()) {
-        entry.promptPosition = kPromptPosition;
-        common::writeAt(run.frame, 16, 1, common::Frame::kBlankLine);
-        return Confirmation::BackToExpiryYear;
-    }
-    if (entry.entryText == "N") return Confirmation::FromTheTop;
-    return Confirmation::Accept;
-}
-
 } // namespace
 
 void startSalesLine(SalesRun& run) {
@@ -167,33 +145,18 @@ void startSalesLine(SalesRun& run) {
 }
 
 void enterSalesLine(SalesRun& run) {
-    int fieldIndex = 1;
-    for (;;) {
-        if (fieldIndex > kFieldCount) {
-            switch (confirmLine(run)) {
-            case Confirmation::Accept:
-                return;
-            case Confirmation::BackToExpiryYear:
-                fieldIndex = kFieldCount;
-                break;
-            case Confirmation::FromTheTop:
-                // What was typed stays as the defaults of the next pass.
-                fieldIndex = 1;
-                break;
-            }
-            continue;
-        }
-        askSalesField(run, fieldIndex);
-        if (run.entry.escaped()) {
-            if (fieldIndex == 1) backToMenu(run);
-            --fieldIndex;
-            continue;
-        }
-        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) continue;
+    common::LineFields line;
+    line.count = kFieldCount;
+    line.promptPosition = kPromptPosition;
+    line.ask = [&](int fieldIndex) { askSalesField(run, fieldIndex); };
+    line.take = [&](int fieldIndex) {
+        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) return false;
         unpackSale(run);
         showSalesLine(run);
-        ++fieldIndex;
-    }
+        return true;
+    };
+    line.leave = [&] { backToMenu(run); };
+    common::enterLine(run.frame, run.entry, line);
 }
 
 } // namespace vantro::sales_file_maintenance
