@@ -2,7 +2,7 @@
 #include "journal_maintenance/journal_functions.h"
 
 #include "common/print_line.h"
-#include "common/standard_questions.h"
+#include "common/record_walk.h"
 
 namespace vantro::journal_maintenance {
 namespace {
@@ -33,41 +33,24 @@ void purgeDisplayTransactions(JournalRun& run) {
     run.frame.screen().locate(4, 1);
     clearToEndOfRow16(run);
 
-    // Steps since an entry was last shown: a whole round (the record numbers 1 to the
-    // count, and the one above it where each round starts) without one means every
-    // entry is purged, and there is nothing left to show.
-    std::int64_t stepsWithoutEntry = 0;
-    for (std::int64_t currentRecord = 0;; --currentRecord) {
-        if (currentRecord < 1) currentRecord = run.nextEntryNumber;
-        // Records above the count are not part of the journal, whatever the file holds.
-        if (currentRecord <= run.journalCount) {
-            run.journal = records::readJournalRecord(run.frame, kJournalSlot, currentRecord);
-        }
-        if (currentRecord > run.journalCount || records::isPurged(run.journal)) {
-            if (++stepsWithoutEntry > run.journalCount) noDataInSystem(run);
-            continue;
-        }
-        stepsWithoutEntry = 0;
+    common::RecordWalk walk;
+    walk.count = run.journalCount;
+    walk.read = [&](std::int64_t n) {
+        run.journal = records::readJournalRecord(run.frame, kJournalSlot, n);
+        return !records::isPurged(run.journal);
+    };
+    walk.show = [&](std::int64_t n) {
         takeShownDate(run);
-        showPageLine(run, currentRecord);
-
-        switch (common::askPurgeDisplayAnswer(run.frame, run.entry)) {
-        case 'P':
-            currentRecord += 2;
-            break;
-        case 'Q':
-            backToMenu(run);
-        case 'D':
-            run.journal.dayOfYear = 0;
-            writeAt(run, 16, 40, "Purged...");
-            run.frame.screen().write(common::Frame::kBlankLine);
-            run.frame.screen().endLine();
-            writeJournalEntry(run, currentRecord);
-            break;
-        default:
-            break;
-        }
-    }
+        showPageLine(run, n);
+    };
+    walk.purge = [&](std::int64_t n) {
+        run.journal.dayOfYear = 0;
+        writeJournalEntry(run, n);
+    };
+    walk.leave = [&] { backToMenu(run); };
+    walk.nothingLeft = [&] { noDataInSystem(run); };
+    common::walkRecords(run.frame, run.entry, walk);
+    backToMenu(run);
 }
 
 } // namespace vantro::journal_maintenance

@@ -2,15 +2,14 @@
 #include "sales_file_maintenance/sales_line.h"
 
 #include "common/print_line.h"
+#include "common/record_walk.h"
 #include "common/screen_text.h"
-#include "common/standard_questions.h"
 
 namespace vantro::sales_file_maintenance {
 namespace {
 
 constexpr int kLastLinePosition = 832; // row 14: a page holds rows 4 to 14
 constexpr int kFirstLinePosition = 192;
-constexpr int kAnswerColumn = 40;
 
 void showPageLine(SalesRun& run, std::int64_t currentRecord) {
     int& linePosition = run.salesFieldCodes[0];
@@ -36,38 +35,22 @@ void purgeDisplaySales(SalesRun& run) {
     run.frame.screen().locate(4, 1);
     common::clearToEndOfRow16(run.frame);
 
-    // Steps since a record was last shown: a whole round (the record numbers 1 to the
-    // count, and the one above it that "P" can step onto) without one means every
-    // record is purged, and there is nothing left to show.
-    std::int64_t stepsWithoutRecord = 0;
-    for (std::int64_t currentRecord = 0;; --currentRecord) {
-        if (currentRecord < 1) currentRecord = run.salesRecordCount;
-        // Records above the count are not part of the sales file, whatever the file holds.
-        const bool inFile = currentRecord <= run.salesRecordCount;
-        if (inFile) run.sale = records::readSalesItemRecord(run.frame, kSalesSlot, currentRecord);
-        if (!inFile || records::isPurged(run.sale)) {
-            if (++stepsWithoutRecord > run.salesRecordCount) noSalesData(run);
-            continue;
-        }
-        stepsWithoutRecord = 0;
+    common::RecordWalk walk;
+    walk.count = run.salesRecordCount;
+    walk.read = [&](std::int64_t n) {
+        run.sale = records::readSalesItemRecord(run.frame, kSalesSlot, n);
         unpackSale(run);
-        showPageLine(run, currentRecord);
-
-        switch (common::askPurgeDisplayAnswer(run.frame, run.entry)) {
-        case 'P':
-            currentRecord += 2;
-            break;
-        case 'Q':
-            backToMenu(run);
-        case 'D':
-            records::purgeSalesItem(run.sale);
-            common::showMessage(run.frame, "Purged...", kAnswerColumn);
-            writeSale(run, currentRecord);
-            break;
-        default:
-            break;
-        }
-    }
+        return !records::isPurged(run.sale);
+    };
+    walk.show = [&](std::int64_t n) { showPageLine(run, n); };
+    walk.purge = [&](std::int64_t n) {
+        records::purgeSalesItem(run.sale);
+        writeSale(run, n);
+    };
+    walk.leave = [&] { backToMenu(run); };
+    walk.nothingLeft = [&] { noSalesData(run); };
+    common::walkRecords(run.frame, run.entry, walk);
+    backToMenu(run);
 }
 
 } // namespace vantro::sales_file_maintenance
