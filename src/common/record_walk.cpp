@@ -1,5 +1,6 @@
 #include "common/record_walk.h"
 
+#include "common/print_line.h"
 #include "common/screen_text.h"
 #include "common/standard_questions.h"
 
@@ -7,6 +8,22 @@ namespace vantro::common {
 namespace {
 
 constexpr int kAnswerColumn = 40;
+constexpr int kFirstLineCode = 192; // row 4
+constexpr int kLastLineCode = 832;  // row 14: a page holds rows 4 to 14
+constexpr int kOneRowDown = 64;
+
+// The next line of the page, on a fresh page after the last row.
+void showPageLine(Frame& frame, const RecordWalk& walk, int& lineCode, std::int64_t n) {
+    if (lineCode > kLastLineCode) {
+        frame.screen().locate(4, 1);
+        clearToEndOfRow16(frame);
+        lineCode = kFirstLineCode;
+    }
+    walk.show(lineCode);
+    lineCode += kOneRowDown;
+    frame.screen().locate(1, 59);
+    PrintLine(frame.display()).mask("#####").number(static_cast<int>(n)).end();
+}
 
 } // namespace
 
@@ -15,6 +32,7 @@ void walkRecords(Frame& frame, FieldEntry& entry, const RecordWalk& walk) {
     // count, and the one above it that "P" steps onto) without one means every record
     // is purged, and there is nothing left to show.
     std::int64_t stepsWithoutRecord = 0;
+    int lineCode = kFirstLineCode;
     for (std::int64_t currentRecord = 0;; --currentRecord) {
         if (currentRecord < 1) currentRecord = walk.count;
         if (currentRecord > walk.count || !walk.read(currentRecord)) {
@@ -25,7 +43,7 @@ void walkRecords(Frame& frame, FieldEntry& entry, const RecordWalk& walk) {
             continue;
         }
         stepsWithoutRecord = 0;
-        walk.show(currentRecord);
+        showPageLine(frame, walk, lineCode, currentRecord);
 
         switch (askPurgeDisplayAnswer(frame, entry)) {
         case 'P':

@@ -17,8 +17,9 @@ struct RecordWalk {
     std::int64_t count = 0;
     // Reads record n into the program's buffer; false when it is purged.
     std::function<bool(std::int64_t n)> read;
-    // Shows the record just read.
-    std::function<void(std::int64_t n)> show;
+    // Shows the record just read as a line at the screen code; the walk places the
+    // lines on rows 4 to 14, a new page after that, and writes the record number.
+    std::function<void(int lineCode)> show;
     // Purges the record shown and writes it back.
     std::function<void(std::int64_t n)> purge;
     // "Q" or Escape; never returns.

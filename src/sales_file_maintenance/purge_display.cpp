@@ -1,33 +1,10 @@
 #include "sales_file_maintenance/sales_functions.h"
 #include "sales_file_maintenance/sales_line.h"
 
-#include "common/print_line.h"
 #include "common/record_walk.h"
 #include "common/screen_text.h"
 
 namespace vantro::sales_file_maintenance {
-namespace {
-
-constexpr int kLastLinePosition = 832; // row 14: a page holds rows 4 to 14
-constexpr int kFirstLinePosition = 192;
-
-void showPageLine(SalesRun& run, std::int64_t currentRecord) {
-    int& linePosition = run.salesFieldCodes[0];
-    if (linePosition > kLastLinePosition) {
-        run.frame.screen().locate(4, 1);
-        common::clearToEndOfRow16(run.frame);
-        linePosition = kFirstLinePosition;
-    }
-    showSalesLine(run);
-    linePosition += kOneRowDown;
-    run.frame.screen().locate(1, 59);
-    common::PrintLine(run.frame.display())
-        .mask("#####")
-        .number(static_cast<int>(currentRecord))
-        .end();
-}
-
-} // namespace
 
 void purgeDisplaySales(SalesRun& run) {
     run.salesMode = kPurgeDisplay;
@@ -42,7 +19,11 @@ void purgeDisplaySales(SalesRun& run) {
         unpackSale(run);
         return !records::isPurged(run.sale);
     };
-    walk.show = [&](std::int64_t n) { showPageLine(run, n); };
+    walk.show = [&](int lineCode) {
+        // The line goes where the first field of the sales line is.
+        run.salesFieldCodes[0] = lineCode;
+        showSalesLine(run);
+    };
     walk.purge = [&](std::int64_t n) {
         records::purgeSalesItem(run.sale);
         writeSale(run, n);
