@@ -140,18 +140,12 @@ struct Files {
           customers(store.read("CUSTFILE.DAT")), inventory(store.read("INVENTRY.DAT")) {}
 };
 
-struct Row {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
-
 struct Scenario {
     const char* name;
     Shape shape;
     std::string keys;
     std::string outcome;
-    std::vector<Row> rows;
+    std::vector<testsupport::SnapRow> rows;
     // What the run writes; every other byte of the files stays as it was.
     int salesRecordCount = 5;
     std::map<int, SalesItemRecord> written = {};
@@ -362,16 +356,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-std::string rowsOf(const testsupport::ScenarioRun& run) {
-    std::string text;
-    for (const auto& snap : run.snapshots) {
-        text += snap.header + "\n";
-        for (const auto& row : snap.rows)
-            text += row + "\n";
-    }
-    return text;
-}
-
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
@@ -385,15 +369,7 @@ TEST_P(MelvorScenario, Runs) {
     auto run = testsupport::runScenario(store->machine(), "MELVOR", s.keys, s.clock);
 
     EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const Row& r : s.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row << "\n"
-            << rowsOf(run);
-    }
+    testsupport::expectRows(run, s.rows);
 
     const Files after(*store);
     records::ControlRecord control = store->control();
@@ -403,14 +379,11 @@ TEST_P(MelvorScenario, Runs) {
     EXPECT_EQ(std::string(controlBytes.begin(), controlBytes.end()), before.control)
         << "the control record changed beyond its sales record count";
 
-    const std::size_t records = std::max({before.sales.size(), after.sales.size()}) / kSalesLength;
-    for (std::size_t n = 1; n <= std::max(records, s.written.size() + 5); ++n) {
-        auto found = s.written.find(static_cast<int>(n));
-        const std::string expected = found != s.written.end()
-                                         ? bytesOf(found->second)
-                                         : recordBytes(before.sales, kSalesLength, n);
-        EXPECT_EQ(recordBytes(after.sales, kSalesLength, n), expected) << "SUBINV.DAT record " << n;
-    }
+    std::map<int, std::string> written;
+    for (const auto& [n, sale] : s.written)
+        written[n] = bytesOf(sale);
+    testsupport::expectOnlyTheseRecords(before.sales, after.sales, kSalesLength, written,
+                                        "SUBINV.DAT");
     EXPECT_EQ(after.customers, before.customers);
     EXPECT_EQ(after.inventory, before.inventory);
     if (s.machineSettings.starts_with("printer")) {
