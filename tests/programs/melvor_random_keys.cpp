@@ -35,7 +35,7 @@ std::vector<StoreShape> melvorStoreShapes() {
 // MELVOR writes only the sales file and its count: the count never goes down, the
 // customer and inventory files stay as they were, and every sale written names an item
 // and a customer in use (or none), unless it is a purge, which keeps the customer and
-// the number of items.
+// the number of items. A corrected sale may keep what it named before.
 std::vector<std::string> melvorFileFaults(const TestStore& before, const TestStore& after) {
     std::vector<std::string> faults;
     auto fault = [&](const std::string& text) { faults.push_back(text); };
@@ -63,20 +63,23 @@ std::vector<std::string> melvorFileFaults(const TestStore& before, const TestSto
         if (now == was) continue;
         const std::string name = "sale " + std::to_string(n);
         const records::SalesItemRecord s = records::decodeSalesItemRecord(asBytes(now));
+        // Correct keeps what the record named before, even an item or customer gone since.
+        records::SalesItemRecord old;
         if (!was.empty()) {
-            records::SalesItemRecord purged = records::decodeSalesItemRecord(asBytes(was));
+            old = records::decodeSalesItemRecord(asBytes(was));
+            records::SalesItemRecord purged = old;
             records::purgeSalesItem(purged);
             if (records::encodeSalesItemRecord(purged) == records::encodeSalesItemRecord(s))
                 continue;
         }
         const auto itemAt = static_cast<std::int64_t>(s.itemRecordNumber);
-        if (s.itemRecordNumber != 0 &&
+        if (s.itemRecordNumber != 0 && s.itemRecordNumber != old.itemRecordNumber &&
             (itemAt > records::inventoryCount(static_cast<std::int64_t>(inventory.size())) ||
-             s.itemRecordNumber < 0 ||
+             itemAt < 0 ||
              records::isDeleted(records::decodeInventoryRecord(
                  asBytes(recordBytes(inventory, records::kInventoryRecordLength, itemAt))))))
             fault(name + " names item " + std::to_string(s.itemRecordNumber));
-        if (s.customerNumber != 0 &&
+        if (s.customerNumber != 0 && s.customerNumber != old.customerNumber &&
             !records::isInUse(records::decodeCustomerRecord(asBytes(recordBytes(
                                   customers, records::kCustomerRecordLength, s.customerNumber))),
                               s.customerNumber))
