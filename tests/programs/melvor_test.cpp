@@ -60,6 +60,7 @@ enum class Shape {
     Empty,      // count 0, no records
     AllPurged,  // three records, every one purged
     LongReport, // 130 sales, every thirteenth purged
+    FullCount,  // five sales under a count of 32767, the most it can hold
 };
 
 std::vector<SalesItemRecord> salesOf(Shape shape) {
@@ -70,6 +71,7 @@ std::vector<SalesItemRecord> salesOf(Shape shape) {
         list.push_back(sale('S', 3, 4, 28, 1, 1)); // behind the count: never shown
         break;
     case Shape::Exact:
+    case Shape::FullCount:
         list = sales();
         break;
     case Shape::Empty:
@@ -97,6 +99,8 @@ int countOf(Shape shape) {
         return 3;
     case Shape::LongReport:
         return 130;
+    case Shape::FullCount:
+        return 32767;
     default:
         return 5;
     }
@@ -289,6 +293,9 @@ const std::vector<Scenario>& scenarios() {
          "ended: start NEVRIK", {{0, 16, "DISK FULL !!!"}}, 6, newSales(6, 6),
          "07-05-1985 10:00:00", "drive-C-free = 30"},
 
+        {"FullCountTakesNoMoreSales", Shape::FullCount, "1" + kEnterLine + "{Snap}", kWaiting,
+         {{1, 4, kNewLineAsked}}, 32767},
+
         // Correcting.
         {"CorrectWithNothingChanged", Shape::Standard,
          "3{Snap}6{Enter}{Snap}2{Enter}{Snap}" + kEnterLine + "{Snap}0{Enter}{Snap}", kWaiting,
@@ -462,7 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
                   std::vector<std::string>(4, kCaution)},
         PauseCase{"NoDataForEveryFunctionButAdding", Shape::Empty, "2341",
                   {kNoData, kNoData, kNoData, kCaution}},
-        PauseCase{"NoDataOnceEverySaleIsPurged", Shape::AllPurged, "2", {kCaution, kNoData}}),
+        PauseCase{"NoDataOnceEverySaleIsPurged", Shape::AllPurged, "2", {kCaution, kNoData}},
+        PauseCase{"SalesFileFull", Shape::FullCount, "1" + kEnterLine,
+                  {kCaution, "SALES FILE FULL !!!"}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
