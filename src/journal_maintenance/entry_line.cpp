@@ -148,7 +148,11 @@ void enterLine(JournalRun& run) {
     line.promptPosition = kPromptPosition;
     line.ask = [&](int fieldIndex) { askLineField(run, fieldIndex); };
     line.take = [&](int fieldIndex) {
-        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) return false;
+        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) {
+            // The refused text must not stay on the line as if it were part of the entry.
+            writeLineAt(run, run.entryPositions[0]);
+            return false;
+        }
         showLine(run);
         return true;
     };
