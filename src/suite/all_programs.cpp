@@ -3,7 +3,9 @@
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
+#include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
+#include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
 namespace vantro::suite {
@@ -13,6 +15,8 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
     registry.registerProgram("MELVOR", sales_file_maintenance::runMelvor, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
+    registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
+    registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
 
     registry.registerProgram(
         "OBRIN",
