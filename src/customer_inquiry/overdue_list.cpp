@@ -2,6 +2,7 @@
 #include "common/printer_output.h"
 #include "common/screen_text.h"
 #include "customer_inquiry/inquiry_functions.h"
+#include "customer_inquiry/record_reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,8 +105,10 @@ void listChargeAccounts(InquiryRun& run) {
 
     float overdueCount = 0;
     double overdueTotal = 0;
+    RecordReader customers(run.frame, kCustomerSlot, range.startNumber, range.endNumber,
+                           RecordReader::Direction::Up);
     for (int c = range.startNumber; c <= range.endNumber; ++c) {
-        run.customer = records::readCustomerRecord(run.frame, kCustomerSlot, c);
+        run.customer = records::decodeCustomerRecord(customers.record(c));
         const records::CustomerRecord& customer = run.customer;
         if (customer.balance < 1) continue;
         // Deleted customers carry 0 and fall outside every range.

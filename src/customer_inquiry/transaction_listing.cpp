@@ -2,6 +2,7 @@
 #include "common/printer_output.h"
 #include "common/screen_text.h"
 #include "customer_inquiry/inquiry_functions.h"
+#include "customer_inquiry/record_reader.h"
 #include "records/journal_record.h"
 
 #include <string>
@@ -117,8 +118,10 @@ void listCustomerTransactions(InquiryRun& run) {
     // Newest first, and only the journal's own records: nothing behind the count.
     ListedEntry listed;
     int linesOnPage = 0;
+    RecordReader journal(run.frame, kJournalSlot, 1, run.journalCount,
+                         RecordReader::Direction::Down);
     for (std::int64_t r = run.journalCount; r >= 1; --r) {
-        const records::JournalRecord j = records::readJournalRecord(run.frame, kJournalSlot, r);
+        const records::JournalRecord j = records::decodeJournalRecord(journal.record(r));
         if (j.customerNumber != run.customer.customerNumber || records::isPurged(j)) continue;
         listed.effect = records::accountEffect(j);
         // A day beyond the year keeps the date of the line before.
