@@ -9,6 +9,15 @@ namespace {
 
 using testsupport::RandomKeyTarget;
 
+// A program that only reads leaves every data file as it was.
+std::vector<std::string> readsOnly(const testsupport::TestStore& before,
+                                   const testsupport::TestStore& after) {
+    std::vector<std::string> faults;
+    for (const char* name : {"JOURNAL.DAT", "CUSTFILE.DAT", "FILEKEYS.DAT", "CONTROL.DAT"})
+        if (after.read(name) != before.read(name)) faults.push_back(std::string(name) + " changed");
+    return faults;
+}
+
 // One row per program: its name and the documented ends of its runs besides waiting
 // for a key ("start NAME" of a program outside the system, "exit").
 const std::vector<RandomKeyTarget> kPrograms = {
@@ -18,6 +27,9 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
+    {.program = "DUNVEL",
+     .outcomes = {"start LORMAT", "start WENDRA", "start OBRIN"},
+     .checkFiles = readsOnly},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.
