@@ -4,10 +4,9 @@
 #include "customer_inquiry/inquiry_functions.h"
 #include "customer_inquiry/record_reader.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vantro::customer_inquiry {
 namespace {
@@ -17,6 +16,7 @@ constexpr const char* kOverdueHeading =
 constexpr int kTotalColumn = 55;
 
 // A range number as typed: four digits at most, so always a whole number that fits.
+// The lead character stays the blank the menu left.
 std::optional<int> askRangeNumber(InquiryRun& run, std::string prompt, int promptPosition,
                                   int fieldPosition) {
     common::FieldEntry& entry = run.entry;
@@ -126,7 +126,6 @@ void listChargeAccounts(InquiryRun& run) {
         common::sendFormFeed(run.frame);
     }
     writeTotals(run.frame.display(), overdueCount, overdueTotal);
-    run.frame.closeAll();
     endOfList(run);
 }
 
