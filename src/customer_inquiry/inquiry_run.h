@@ -6,6 +6,7 @@
 #include "records/customer_record.h"
 
 #include <cstdint>
+#include <string>
 
 namespace vantro::customer_inquiry {
 
