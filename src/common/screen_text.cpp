@@ -1,20 +1,26 @@
 #include "common/screen_text.h"
 
-#include <string>
-
 namespace vantro::common {
 namespace {
 
 constexpr int kBriefPauseMs = 400;
+constexpr std::size_t kPromptLineLength = 65;
 
 } // namespace
 
-void writeAt(platform::Screen& screen, int row, int column, std::string_view text) {
-    screen.locate(row, column);
-    screen.write(text);
+void writeAt(Frame& frame, int row, int column, std::string_view text) {
+    frame.screen().locate(row, column);
+    frame.screen().write(text);
 }
 
-void clearToEndOfRow16(platform::Screen& screen) {
+void showMessage(Frame& frame, std::string_view text, int column) {
+    writeAt(frame, 16, column, text);
+    frame.screen().write(Frame::kBlankLine);
+    frame.screen().endLine();
+}
+
+void clearToEndOfRow16(Frame& frame) {
+    platform::Screen& screen = frame.screen();
     int column = screen.outputColumn();
     for (int row = screen.cursorRow(); row <= 16; ++row) {
         if (column <= platform::Screen::kColumns) {
@@ -27,10 +33,10 @@ void clearToEndOfRow16(platform::Screen& screen) {
     if (screen.cursorRow() <= 16) screen.locate(17, 1);
 }
 
-void showMessage(Frame& frame, std::string_view text) {
-    writeAt(frame.screen(), 16, 1, text);
-    frame.screen().write(Frame::kBlankLine);
-    frame.screen().endLine();
+std::string promptLine(std::string_view text) {
+    std::string line(text);
+    if (line.size() < kPromptLineLength) line.resize(kPromptLineLength, ' ');
+    return line;
 }
 
 void briefPause(Frame& frame) {

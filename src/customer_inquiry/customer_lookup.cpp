@@ -63,7 +63,7 @@ bool findByName(InquiryRun& run) {
 void findCustomer(InquiryRun& run) {
     common::FieldEntry& entry = run.entry;
     for (;;) {
-        common::clearToEndOfRow16(run.frame.screen());
+        common::clearToEndOfRow16(run.frame);
         setEntry(entry, "Customer #", 128, 145, 5, '0', 'R'); // row 3, columns 1 and 18
         entry.enterField(run.frame);
         if (entry.escaped()) restartInquiry(run);

@@ -28,11 +28,10 @@ void startUp(InquiryRun& run) {
 }
 
 void showMenu(InquiryRun& run) {
-    platform::Screen& screen = run.frame.screen();
-    common::writeAt(screen, 1, 6, "C U S T O M E R  T R A N S A C T I O N  I N Q U I R Y");
-    common::writeAt(screen, 2, 6, std::string(53, '_'));
+    common::writeAt(run.frame, 1, 6, "C U S T O M E R  T R A N S A C T I O N  I N Q U I R Y");
+    common::writeAt(run.frame, 2, 6, std::string(53, '_'));
     for (std::size_t i = 0; i < kMenuEntries.size(); ++i)
-        common::writeAt(screen, 5 + static_cast<int>(i), 16, kMenuEntries[i]);
+        common::writeAt(run.frame, 5 + static_cast<int>(i), 16, kMenuEntries[i]);
 }
 
 // The menu answer: 0 (Enter alone) to 5; nothing on Escape.

@@ -65,10 +65,10 @@ void printHeading(InquiryRun& run) {
 
 void showHeading(InquiryRun& run) {
     platform::Screen& screen = run.frame.screen();
-    common::writeAt(screen, 1, 1, kOverdueHeading);
-    common::writeAt(screen, 2, 1, std::string(64, '_'));
+    common::writeAt(run.frame, 1, 1, kOverdueHeading);
+    common::writeAt(run.frame, 2, 1, std::string(64, '_'));
     screen.locate(3, 1);
-    common::clearToEndOfRow16(screen);
+    common::clearToEndOfRow16(run.frame);
     screen.locate(3, 1);
 }
 
@@ -97,7 +97,7 @@ void writeTotals(common::OutputDevice& device, float count, double total) {
 
 void listChargeAccounts(InquiryRun& run) {
     run.frame.screen().locate(3, 1);
-    common::clearToEndOfRow16(run.frame.screen());
+    common::clearToEndOfRow16(run.frame);
     const Range range = askRange(run);
     askOutputChoice(run);
     if (run.outputToPrinter) printHeading(run);

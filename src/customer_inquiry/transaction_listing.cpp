@@ -27,14 +27,14 @@ std::string lastThree(const std::string& text) {
 void showCustomerBlock(InquiryRun& run) {
     const records::CustomerRecord& c = run.customer;
     platform::Screen& screen = run.frame.screen();
-    common::writeAt(screen, 3, 1, "Customer #      ");
+    common::writeAt(run.frame, 3, 1, "Customer #      ");
     screen.locate(3, 18);
     common::PrintLine(run.frame.display())
         .mask("####")
         .number(static_cast<int>(c.customerNumber))
         .end();
-    common::writeAt(screen, 4, 1, "Customer Name    " + c.name);
-    common::writeAt(screen, 5, 1, "Box or Street    " + c.boxOrStreet);
+    common::writeAt(run.frame, 4, 1, "Customer Name    " + c.name);
+    common::writeAt(run.frame, 5, 1, "Box or Street    " + c.boxOrStreet);
     screen.locate(6, 1);
     common::PrintLine(run.frame.display())
         .text("City & Prov.     " + c.cityProv + " " + firstThree(c.postalCode) + " " +
@@ -63,7 +63,7 @@ void printCustomerBlock(InquiryRun& run) {
 void clearEntryRows(InquiryRun& run) {
     platform::Screen& screen = run.frame.screen();
     screen.locate(kFirstEntryRow, 1);
-    common::clearToEndOfRow16(screen);
+    common::clearToEndOfRow16(run.frame);
     screen.locate(kFirstEntryRow, 1);
 }
 
@@ -71,11 +71,11 @@ void clearEntryRows(InquiryRun& run) {
 void showHeading(InquiryRun& run) {
     platform::Screen& screen = run.frame.screen();
     screen.locate(3, 1);
-    common::clearToEndOfRow16(screen);
+    common::clearToEndOfRow16(run.frame);
     showCustomerBlock(run);
     if (run.outputToPrinter) printCustomerBlock(run);
     // The dashes run on past the heading into row 9.
-    common::writeAt(screen, 8, 1, kColumnHeading + std::string(64, '-'));
+    common::writeAt(run.frame, 8, 1, kColumnHeading + std::string(64, '-'));
     screen.endLine();
     clearEntryRows(run);
 }
@@ -100,7 +100,7 @@ void writeEntryLine(common::OutputDevice& device, const ListedEntry& e) {
 }
 
 void pageBreak(InquiryRun& run) {
-    common::writeAt(run.frame.screen(), 16, 1, "HIT ENTER FOR NEXT PAGE");
+    common::writeAt(run.frame, 16, 1, "HIT ENTER FOR NEXT PAGE");
     run.frame.machine().keyboard.waitKey();
     clearEntryRows(run);
 }
@@ -110,7 +110,7 @@ void pageBreak(InquiryRun& run) {
 void listCustomerTransactions(InquiryRun& run) {
     askOutputChoice(run);
     run.frame.screen().locate(3, 1);
-    common::clearToEndOfRow16(run.frame.screen());
+    common::clearToEndOfRow16(run.frame);
     findCustomer(run);
     if (run.outputToPrinter) common::printLetterhead(run.frame);
     showHeading(run);

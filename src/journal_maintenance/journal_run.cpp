@@ -11,7 +11,6 @@
 namespace vantro::journal_maintenance {
 namespace {
 
-constexpr std::size_t kPromptLineLength = 65;
 // The count is a 2-byte integer: the journal ends at entry 32767.
 constexpr int kMaxEntries = std::numeric_limits<std::int16_t>::max();
 
@@ -31,7 +30,7 @@ void resetEntryPositions(JournalRun& run) {
 }
 
 void writeAt(JournalRun& run, int row, int column, std::string_view text) {
-    common::writeAt(run.frame.screen(), row, column, text);
+    common::writeAt(run.frame, row, column, text);
 }
 
 void showMessage(JournalRun& run, std::string_view text) {
@@ -39,13 +38,11 @@ void showMessage(JournalRun& run, std::string_view text) {
 }
 
 void clearToEndOfRow16(JournalRun& run) {
-    common::clearToEndOfRow16(run.frame.screen());
+    common::clearToEndOfRow16(run.frame);
 }
 
 std::string promptLine(std::string_view text) {
-    std::string line(text);
-    if (line.size() < kPromptLineLength) line.resize(kPromptLineLength, ' ');
-    return line;
+    return common::promptLine(text);
 }
 
 void briefPause(JournalRun& run) {
