@@ -9,15 +9,6 @@ namespace {
 
 using testsupport::RandomKeyTarget;
 
-// A program that only reads leaves every data file as it was.
-std::vector<std::string> readsOnly(const testsupport::TestStore& before,
-                                   const testsupport::TestStore& after) {
-    std::vector<std::string> faults;
-    for (const char* name : {"JOURNAL.DAT", "CUSTFILE.DAT", "FILEKEYS.DAT", "CONTROL.DAT"})
-        if (after.read(name) != before.read(name)) faults.push_back(std::string(name) + " changed");
-    return faults;
-}
-
 // One row per program: its name and the documented ends of its runs besides waiting
 // for a key ("start NAME" of a program outside the system, "exit").
 const std::vector<RandomKeyTarget> kPrograms = {
@@ -27,9 +18,19 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
+    {.program = "HOLVERD",
+     .outcomes = {"start GASTOL"},
+     .moreShapes = {{"printer off",
+                     {"--demo"},
+                     [](const testsupport::TestStore& store) {
+                         store.addMachineSettings("printer = absent");
+                     },
+                     {"exit"}}},
+     .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "HELDAN", .outcomes = {"exit"}, .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "DUNVEL",
      .outcomes = {"start LORMAT", "start WENDRA", "start OBRIN"},
-     .checkFiles = readsOnly},
+     .checkFiles = testsupport::dataFilesUnchanged},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.
