@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "customer_inquiry/dunvel.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
@@ -17,6 +18,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
     registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
     registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
+    registry.registerProgram("DUNVEL", customer_inquiry::runDunvel, false);
 
     registry.registerProgram(
         "OBRIN",

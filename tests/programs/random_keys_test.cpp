@@ -33,6 +33,9 @@ const std::vector<RandomKeyTarget> kPrograms = {
                      {"exit"}}},
      .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "HELDAN", .outcomes = {"exit"}, .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "DUNVEL",
+     .outcomes = {"start LORMAT", "start WENDRA", "start OBRIN"},
+     .checkFiles = testsupport::dataFilesUnchanged},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.
