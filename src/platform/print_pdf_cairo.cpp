@@ -7,8 +7,8 @@
 #include <cairo.h>
 #include <cerrno>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 namespace vantro::platform::print_pdf {
@@ -56,7 +56,6 @@ struct PdfDocument::Cairo {
     std::array<cairo_scaled_font_t*, 4> fonts{};
     std::array<unsigned long, 256> glyphOf{};
     std::vector<cairo_glyph_t> glyphs;
-    bool writeFailed = false;
 
     explicit Cairo(const std::filesystem::path& file) {
         fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -117,7 +116,10 @@ struct PdfDocument::Cairo {
         cairo_scaled_font_destroy(unit);
     }
 
-    bool ok() const { return fd >= 0 && cairo_status(context) == CAIRO_STATUS_SUCCESS; }
+    bool ok() const {
+        return fd >= 0 && cairo_status(context) == CAIRO_STATUS_SUCCESS &&
+               cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    }
 };
 
 PdfDocument::PdfDocument(const std::filesystem::path& file)
@@ -126,7 +128,7 @@ PdfDocument::PdfDocument(const std::filesystem::path& file)
 PdfDocument::~PdfDocument() = default;
 
 bool PdfDocument::failed() const {
-    return !cairo_->ok() || cairo_->writeFailed;
+    return !cairo_->ok();
 }
 
 void PdfDocument::addPage(const Page& page) {
@@ -151,10 +153,9 @@ bool PdfDocument::finish() {
     Cairo& c = *cairo_;
     if (c.fd < 0) return false;
     cairo_surface_finish(c.surface);
-    const bool written = cairo_surface_status(c.surface) == CAIRO_STATUS_SUCCESS && !failed();
+    const bool written = c.ok();
     const bool closed = ::close(c.fd) == 0;
     c.fd = -1;
-    c.writeFailed = !(written && closed);
     return written && closed;
 }
 

@@ -21,6 +21,7 @@ class PdfDocument {
     void addPage(const Page& page);
     // Completes and closes the file; true when all of it was written.
     bool finish();
+    // The file could not be made or written, or the document is finished.
     bool failed() const;
 
   private:

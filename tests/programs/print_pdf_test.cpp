@@ -143,6 +143,24 @@ TEST(PrintPdf, PdfFolderGetsOneFilePerPrintingProgramRun) {
     EXPECT_FALSE(fs::exists(store.machine() / "LPT1.PRN"));
 }
 
+// Code page 437 shows as its glyphs; a code the store has not set is printed, not
+// taken, and the form feed after the last line makes no page.
+TEST(PrintPdf, PrintsThePcCharactersAndUnknownCodesAsGlyphs) {
+    testsupport::TempDir files;
+    const fs::path stream = files.write("BOX.PRN", "\xc9\xcd\xcd\xbb Caf\x82 \x9c"
+                                                   "5\r\n\x1bx\x1b\x0f"
+                                                   "small\x1b\x12\r\n\f");
+    const fs::path pdf = files.path() / "box.pdf";
+    const auto result = runVantro({"print-pdf", stream.string(), pdf.string()});
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(pageCount(pdf), 1);
+    const std::string text = pageText(pdf, 1);
+    EXPECT_NE(text.find("\u2554\u2550\u2550\u2557 Caf\u00e9 \u00a35"), std::string::npos) << text;
+    EXPECT_NE(text.find("\u2190x"), std::string::npos) << text;
+    EXPECT_NE(text.find("small"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u263C"), std::string::npos) << text;
+}
+
 TEST(PrintPdf, RefusesWhatItCannotRender) {
     TestStore store;
     const fs::path dir = store.machine();
