@@ -1,6 +1,7 @@
 #include "suite/command_line.h"
 
 #include "suite/run_command.h"
+#include "tools/check_command.h"
 #include "tools/export_command.h"
 #include "tools/format_command.h"
 #include "tools/import_command.h"
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
   vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
   vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
   vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
+  vantro check [--machine DIR] [--repair] Checks the record files; --repair mends
+                                          what it can without losing a byte.
 )";
 
 bool isHelp(const std::string& word) {
@@ -60,6 +63,7 @@ int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& 
     if (command == "setup") return tools::runSetupCommand(rest, out, err);
     if (command == "export") return tools::runExportCommand(rest, out, err);
     if (command == "import") return tools::runImportCommand(rest, in, out, err);
+    if (command == "check") return tools::runCheckCommand(rest, out, err);
     if (command == "format") return tools::runFormatCommand(rest, out, err);
     err << "error: unknown command " << command << " (see vantro --help)\n";
     return 1;
