@@ -33,6 +33,7 @@ void checkCount(const StoreFile& file, std::string_view field, std::int16_t coun
 } // namespace
 
 void checkRecordLengths(const Store& store, Findings& findings) {
+    if (!store.controlRecord) return; // too short to hold its record: told already
     for (const StoreFile* file :
          {&store.control, &store.journal, &store.customers, &store.salesItems, &store.inventory,
           &store.index, &store.yearToDate, &store.archive})
