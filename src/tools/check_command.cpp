@@ -55,7 +55,7 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
            const check::Findings& findings, std::ostream& out) {
     BackupFolder backup(options.machineDir, std::chrono::system_clock::now());
     for (const std::string& done : check::repairStore(disk, store, findings, backup))
-        out << "repaired " << done << "\n";
+        out << done << "\n";
     if (!backup.folder().empty())
         out << "originals copied to " << backup.folder().string() << "/\n";
     check::Store after;

@@ -90,7 +90,7 @@ std::vector<SectionData> sectionData(const Store& store) {
 // The record numbers a chain files, block after block; a link the programs must not
 // follow ends the walk and is a finding.
 std::vector<std::int16_t> walkChain(const StoreFile& index, KeySection section, int letter,
-                                    Findings& findings) {
+                                    Repair repair, Findings& findings) {
     std::vector<std::int16_t> filed;
     const std::int64_t blocks = index.wholeRecords();
     std::vector<bool> visited(static_cast<std::size_t>(kMaxRecord) + 1);
@@ -113,14 +113,14 @@ std::vector<std::int16_t> walkChain(const StoreFile& index, KeySection section, 
         else if (next > blocks)
             fault = ", beyond the end of the file";
         if (fault) {
-            findings.add({where, link + fault, "broken links", Repair::rebuildIndex});
+            findings.add({where, link + fault, "broken links", repair});
             break;
         }
         if (visited[static_cast<std::size_t>(next)]) {
             findings.add({where,
                           chainName(section, letter) + " loops back to block " +
                               std::to_string(next) + ", so it never ends",
-                          "broken links", Repair::rebuildIndex});
+                          "broken links", repair});
             break;
         }
         b = next;
@@ -128,39 +128,40 @@ std::vector<std::int16_t> walkChain(const StoreFile& index, KeySection section, 
     return filed;
 }
 
-void difference(const std::string& what, Findings& findings) {
-    findings.add({"FILEKEYS.DAT", kOutOfDate + what, "differences from the data files",
-                  Repair::rebuildIndex});
-}
+// The record numbers each chain files, by its head block.
+using FiledKeys = std::array<std::vector<std::int16_t>, records::kLastHeadBlock + 1>;
 
-void compareSection(const StoreFile& index, const SectionData& data, Findings& findings) {
+void compareSection(const FiledKeys& filed, const SectionData& data, Repair repair,
+                    Findings& findings) {
+    const auto differs = [&](const std::string& what) {
+        findings.add(
+            {"FILEKEYS.DAT", kOutOfDate + what, "differences from the data files", repair});
+    };
     std::vector<int> times(data.letters.size());
     for (int letter = 1; letter <= records::kLettersPerSection; ++letter) {
-        for (std::int16_t n : walkChain(index, data.section, letter, findings)) {
+        const auto head = static_cast<std::size_t>(records::headBlock(data.section, letter));
+        for (std::int16_t n : filed[head]) {
             const auto r = static_cast<std::size_t>(n);
             const int belongs = r < data.letters.size() ? data.letters[r] : 0;
-            if (belongs == letter) {
+            const std::string filedAt =
+                recordName(data, n) + " is filed " + placeName(data.section, letter);
+            if (belongs == letter)
                 ++times[r];
-            } else if (belongs == 0) {
-                difference(recordName(data, n) + " is filed " + placeName(data.section, letter) +
-                               (data.section == records::customerNameSection
-                                    ? " but is not a customer in use with a name"
-                                    : " but is not an item the index files"),
-                           findings);
-            } else {
-                difference(recordName(data, n) + " is filed " + placeName(data.section, letter),
-                           findings);
-            }
+            else if (belongs == 0)
+                differs(filedAt + (data.section == records::customerNameSection
+                                       ? " but is not a customer in use with a name"
+                                       : " but is not an item the index files"));
+            else
+                differs(filedAt);
         }
     }
     for (std::size_t r = 1; r < data.letters.size(); ++r) {
         if (data.letters[r] == 0 || times[r] == 1) continue;
         const auto n = static_cast<std::int64_t>(r);
         const std::string place = placeName(data.section, data.letters[r]);
-        difference(times[r] == 0 ? recordName(data, n) + " is not filed " + place
-                                 : recordName(data, n) + " is filed " + std::to_string(times[r]) +
-                                       " times " + place,
-                   findings);
+        differs(times[r] == 0 ? recordName(data, n) + " is not filed " + place
+                              : recordName(data, n) + " is filed " + std::to_string(times[r]) +
+                                    " times " + place);
     }
 }
 
@@ -168,8 +169,19 @@ void compareSection(const StoreFile& index, const SectionData& data, Findings& f
 
 void checkIndex(const Store& store, Findings& findings) {
     if (!store.index.present()) return;
+    // Rebuilt without both data files, the index would lose what it files from the other.
+    const Repair repair = store.customers.present() && store.inventory.present()
+                              ? Repair::rebuildIndex
+                              : Repair::none;
+    FiledKeys filed;
+    for (KeySection section : {records::customerNameSection, records::itemNumberSection,
+                               records::itemDescriptionSection}) {
+        for (int letter = 1; letter <= records::kLettersPerSection; ++letter)
+            filed[static_cast<std::size_t>(records::headBlock(section, letter))] =
+                walkChain(store.index, section, letter, repair, findings);
+    }
     for (const SectionData& data : sectionData(store))
-        compareSection(store.index, data, findings);
+        compareSection(filed, data, repair, findings);
 }
 
 } // namespace vantro::tools::check

@@ -62,18 +62,18 @@ std::optional<std::vector<std::uint8_t>> repaired(const Store& store, const Stor
     std::optional<std::vector<std::uint8_t>> bytes;
     if (wants(findings, file, Repair::cutPartialRecord)) {
         bytes = wholeRecordsOf(file);
-        done.push_back(file.name + ": cut off the partial last record of " +
+        done.push_back("repaired " + file.name + ": cut off the partial last record of " +
                        std::to_string(file.bytes->size() - bytes->size()) + " bytes");
     }
     if (&file == &store.control && wants(findings, file, Repair::lowerCount)) {
         if (!bytes) bytes = *file.bytes;
         lowerCount(*bytes, kJournalCountOffset, store.journal);
         lowerCount(*bytes, kSalesCountOffset, store.salesItems);
-        done.push_back(file.name + ": lowered the counts to the records present");
+        done.push_back("repaired " + file.name + ": lowered the counts to the records present");
     }
     if (&file == &store.index && wants(findings, file, Repair::rebuildIndex)) {
         bytes = rebuiltIndex(store);
-        done.push_back(file.name +
+        done.push_back("repaired " + file.name +
                        ": rebuilt the index as the index rebuild does, records 79 to 82 kept");
     }
     return bytes;

@@ -15,8 +15,8 @@ namespace vantro::tools::check {
 // rebuild program builds it with the day's category records 79 to 82 kept whole.
 // The original of every file it changes is first copied into the backup folder; the
 // new file is written under a temporary name on the same drive and renamed over the
-// old one. Returns what was done, one line each. Throws std::runtime_error when a
-// repair cannot be made; files repaired until then stay repaired.
+// old one. Returns what was done, one line each. Throws
+// std::runtime_error when a repair cannot be made; files repaired until then stay repaired.
 std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
                                      const Findings& findings, BackupFolder& backup);
 
