@@ -1,6 +1,6 @@
 #include "tools/check_repair.h"
 
-#include "records/byte_fields.h"
+#include "records/control_record.h"
 #include "records/customer_record.h"
 #include "records/index_builder.h"
 #include "records/inventory_record.h"
@@ -15,8 +15,6 @@ namespace vantro::tools::check {
 namespace {
 
 constexpr int kRepairSlot = 1;
-constexpr std::size_t kSalesCountOffset = 104;
-constexpr std::size_t kJournalCountOffset = 106;
 
 bool wants(const Findings& findings, const StoreFile& file, Repair repair) {
     return std::any_of(findings.all().begin(), findings.all().end(),
@@ -35,9 +33,6 @@ std::vector<std::uint8_t> wholeRecordsOf(const StoreFile& file) {
 
 // The index built anew from the data files, keeping the old records 79 to 82 whole.
 std::vector<std::uint8_t> rebuiltIndex(const Store& store) {
-    if (!store.customers.present() || !store.inventory.present())
-        throw std::runtime_error("the key index is rebuilt only when both " + store.customers.name +
-                                 " and " + store.inventory.name + " can be read");
     constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
     records::MemoryRecordIo io;
     io.open(kInventorySlot, records::kInventoryRecordLength, *store.inventory.bytes);
@@ -49,9 +44,18 @@ std::vector<std::uint8_t> rebuiltIndex(const Store& store) {
     return builder.bytes();
 }
 
-void lowerCount(std::vector<std::uint8_t>& control, std::size_t offset, const StoreFile& file) {
-    if (!file.present() || records::getInt16(control, offset) <= file.wholeRecords()) return;
-    records::putInt16(control, offset, static_cast<std::int16_t>(file.wholeRecords()));
+void lowerCount(std::int16_t& count, const StoreFile& file) {
+    if (file.present() && count > file.wholeRecords())
+        count = static_cast<std::int16_t>(file.wholeRecords());
+}
+
+// The control record with its counts lowered; every other byte as it was.
+void lowerCounts(const Store& store, std::vector<std::uint8_t>& bytes) {
+    records::ControlRecord control = records::decodeControlRecord(bytes);
+    lowerCount(control.journalCount, store.journal);
+    lowerCount(control.salesRecordCount, store.salesItems);
+    const auto record = records::encodeControlRecord(control);
+    std::copy(record.begin(), record.end(), bytes.begin());
 }
 
 // The repaired bytes of a file and what was done to it; nothing when it stays.
@@ -67,8 +71,7 @@ std::optional<std::vector<std::uint8_t>> repaired(const Store& store, const Stor
     }
     if (&file == &store.control && wants(findings, file, Repair::lowerCount)) {
         if (!bytes) bytes = *file.bytes;
-        lowerCount(*bytes, kJournalCountOffset, store.journal);
-        lowerCount(*bytes, kSalesCountOffset, store.salesItems);
+        lowerCounts(store, *bytes);
         done.push_back("repaired " + file.name + ": lowered the counts to the records present");
     }
     if (&file == &store.index && wants(findings, file, Repair::rebuildIndex)) {
