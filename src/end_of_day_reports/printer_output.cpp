@@ -17,27 +17,6 @@ constexpr std::size_t kAddressWidths[] = {25, 14, 20};
 
 } // namespace
 
-std::string controlCode(std::int16_t code) {
-    return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
-}
-
-bool printerPasses(common::Frame& frame) {
-    frame.checkPrinter();
-    return !frame.printerOff();
-}
-
-bool sendFormFeed(common::Frame& frame) {
-    if (!printerPasses(frame)) return false;
-    frame.attempt([&] { return frame.machine().printer.formFeed(); });
-    return true;
-}
-
-void sendCodes(common::Frame& frame, std::string_view bytes) {
-    frame.checkPrinter();
-    if (frame.printerOff()) return;
-    frame.attempt([&] { return frame.machine().printer.write(bytes); });
-}
-
 void printLetterhead(common::Frame& frame) {
     const records::ControlRecord& control = frame.control();
     const std::string leadIn = controlCode(control.printerLeadIn);

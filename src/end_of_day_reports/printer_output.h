@@ -1,24 +1,14 @@
 #pragma once
 
 #include "common/frame.h"
-
-#include <cstdint>
-#include <string>
+#include "common/printer_codes.h"
 
 namespace vantro::end_of_day_reports {
 
-// A printer control code of the control record as the byte it sends.
-std::string controlCode(std::int16_t code);
-
-// Runs the printer check; true when the next printed line may go out.
-bool printerPasses(common::Frame& frame);
-
-// Sends a form feed when the printer check lets it; false when the check stopped it.
-bool sendFormFeed(common::Frame& frame);
-
-// Sends bytes that no line end follows (control codes at the end of a run), when
-// the printer check lets them through.
-void sendCodes(common::Frame& frame, std::string_view bytes);
+using common::controlCode;
+using common::printerPasses;
+using common::sendCodes;
+using common::sendFormFeed;
 
 // The store letterhead on the printer: the enlarged store name, the address lines
 // centred, today's date at column 70, an empty line. Each line passes the printer

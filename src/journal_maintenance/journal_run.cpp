@@ -1,6 +1,7 @@
 #include "journal_maintenance/journal_run.h"
 
 #include "common/frame_variant.h"
+#include "common/screen_clear.h"
 #include "records/control_record.h"
 #include "records/key_index.h"
 
@@ -42,17 +43,7 @@ void showMessage(JournalRun& run, std::string_view text) {
 }
 
 void clearToEndOfRow16(JournalRun& run) {
-    platform::Screen& screen = run.frame.screen();
-    int column = screen.outputColumn();
-    for (int row = screen.cursorRow(); row <= 16; ++row) {
-        if (column <= platform::Screen::kColumns) {
-            screen.locate(row, column);
-            screen.write(std::string(
-                static_cast<std::size_t>(platform::Screen::kColumns + 1 - column), ' '));
-        }
-        column = 1;
-    }
-    if (screen.cursorRow() <= 16) screen.locate(17, 1);
+    common::clearThroughRow16(run.frame.screen());
 }
 
 std::string promptLine(std::string_view text) {
@@ -102,8 +93,7 @@ void openCustomerFiles(JournalRun& run) {
 
 bool writeRecordChecked(JournalRun& run, int slot, std::int64_t n,
                         std::span<const std::uint8_t> bytes) {
-    return run.frame.attempt(
-        [&] { return run.frame.machine().disk.writeRecord(slot, n, bytes); });
+    return run.frame.attempt([&] { return run.frame.machine().disk.writeRecord(slot, n, bytes); });
 }
 
 bool writeJournalEntry(JournalRun& run, std::int64_t n) {

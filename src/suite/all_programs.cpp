@@ -2,6 +2,7 @@
 
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
 #include "suite/stand_ins.h"
 
@@ -11,6 +12,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
+    registry.registerProgram("TRISKA", inventory_update::runTriska, false);
 
     registry.registerProgram(
         "OBRIN",
