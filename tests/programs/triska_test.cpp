@@ -1,12 +1,20 @@
 // TRISKA, the inventory global update program, run headless on small inventories.
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/machine.h"
 #include "records/control_record.h"
 #include "records/inventory_record.h"
+#include "suite/all_programs.h"
+#include "suite/supervisor.h"
 #include "support/in_process.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -401,6 +409,194 @@ TEST(TriskaDisplay, DerivedFigures) {
             rows);
         EXPECT_EQ(screen.at(15), done(1));
     }
+}
+
+} // namespace
+} // namespace vantro
+
+namespace vantro {
+namespace {
+
+// Screens at the questions, snapshot by snapshot.
+struct ScreenRow {
+    int snap; // from 1; 0 is the screen at the end
+    int row;
+    std::string text;
+};
+
+struct ScreenCase {
+    const char* name;
+    std::string keys;
+    std::string outcome;
+    std::vector<ScreenRow> rows;
+    std::string machineSettings = {};
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string kTitle = "  I N V E N T O R Y  G L O B A L  S E A R C H  &  R E P L A C E";
+const std::string kSearched = "Search for (%$) 12.5                     Replace with (%$) 13";
+
+// clang-format off
+const std::vector<ScreenCase>& screenCases() {
+    static const std::vector<ScreenCase> table = {
+        {"Menu", "{Snap}", kWaiting,
+         {{1, 1, kTitle},
+          {1, 2, std::string(64, '_')},
+          {1, 4, "               F1. Unit Cost Figures"},
+          {1, 11, "               F8. Deppreciate Inventory"},
+          {1, 12, "               F9. Return to Inventory Menu"},
+          {1, 16, "               Selection ?"}}},
+        {"ReplacementQuestions",
+         "1{Snap}12.5{Enter}{Snap}13{Enter}{Snap}{Enter}{Snap}{Enter}{Snap}{Esc}{Esc}C{Snap}{Enter}{Snap}",
+         kWaiting,
+         {{1, 2, ""},
+          {1, 15, "Search for (%$) _____"},
+          {2, 15, "Search for (%$) 12.5                     Replace with (%$) _____"},
+          {3, 15, kSearched},
+          {3, 16, "Change entire (C)ategory or selected (I)tems I"},
+          {4, 16, "Start Item # ___"},
+          {5, 16, "Start Item #                                     End Item # ___"},
+          {6, 16, "Start Category A"},
+          {7, 16, "Start Category                           End Category Z"}}},
+        {"F9DrawsTheLabelsFirst", "9", "ended: start SOLVIK",
+         {{0, 2, "Stock/Item Number"}, {0, 14, "YTD Units/$ Sold"}, {0, 16, ""}}},
+        {"DepreciationQuestionAndNoPrinter", "8{Snap}10{Enter}{Snap}I", kWaiting,
+         {{1, 13, "MTD Units/$ Sold"},
+          {1, 15, "Reduce by % (99.99-00.01) ____"},
+          {2, 23, "Printer Not available"},
+          {2, 24, "Abort, Retry or Ignore"}},
+         "printer = absent"},
+        // After a function the menu stands on a cleared screen.
+        {"MenuAfterAFunction", "6", kWaiting,
+         {{0, 4, "               F1. Unit Cost Figures"}, {0, 13, ""}, {0, 14, ""}}},
+    };
+    return table;
+}
+// clang-format on
+
+class TriskaScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TriskaScreen, Shows) {
+    const ScreenCase& c = GetParam();
+    auto store = makeStore(replacementItems(), c.machineSettings);
+    auto run = testsupport::runScenario(store->machine(), "TRISKA", c.keys);
+    EXPECT_EQ(run.result.lastErrorLine(), c.outcome);
+    ASSERT_FALSE(run.snapshots.empty());
+    for (const ScreenRow& r : c.rows) {
+        const std::size_t index =
+            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
+        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
+        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
+            << "snap " << r.snap << " row " << r.row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Triska, TriskaScreen, ::testing::ValuesIn(screenCases()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace vantro
+
+namespace vantro {
+namespace {
+
+// The headless backend, taking the inventory's drive away after a number of screen
+// changes: the drive stops being ready in the middle of a run.
+class FailingDriveBackend : public platform::HeadlessBackend {
+  public:
+    FailingDriveBackend(std::string_view keys, std::filesystem::path drive, int changesBefore)
+        : HeadlessBackend(platform::parseKeyScript(keys), nullptr, false), drive_(std::move(drive)),
+          changesLeft_(changesBefore) {}
+
+    void screenChanged() override {
+        ++changes_;
+        if (--changesLeft_ == 0) std::filesystem::rename(drive_, gone());
+    }
+    std::filesystem::path gone() const { return drive_.string() + ".gone"; }
+    int changes() const { return changes_; }
+
+  private:
+    std::filesystem::path drive_;
+    int changesLeft_;
+    int changes_ = 0;
+};
+
+struct InterruptedRun {
+    std::string outcome;
+    std::string inventory;
+    int screenChanges = 0;
+};
+
+// Depreciates the inventory on drive B, which goes away after `changesBefore` screen
+// changes (never when 0).
+InterruptedRun depreciateOnFailingDrive(const Inventory& items, int changesBefore) {
+    TestStore store;
+    records::ControlRecord control = store.control();
+    control.inventoryDrive = 'B';
+    store.setControl(control);
+    const std::filesystem::path file = store.onDrive('B', "INVENTRY.DAT");
+    std::ofstream(file, std::ios::binary) << recordFile(items, records::encodeInventoryRecord);
+
+    static const suite::ProgramRegistry registry = [] {
+        suite::ProgramRegistry r;
+        suite::registerAllPrograms(r);
+        return r;
+    }();
+    FailingDriveBackend backend("8"
+                                "10{Enter}",
+                                file.parent_path(), changesBefore);
+    InterruptedRun run;
+    {
+        platform::Machine machine(store.machine(), platform::loadMachineConfig(store.machine()),
+                                  backend, platform::Clock(store.machine(), "11-30-2026 18:00:00"));
+        suite::Supervisor supervisor(machine, registry, true);
+        run.outcome = supervisor.run("TRISKA").line;
+        backend.finish();
+    }
+    if (std::filesystem::exists(backend.gone()))
+        std::filesystem::rename(backend.gone(), file.parent_path());
+    run.inventory = testsupport::readFile(file);
+    run.screenChanges = backend.changes();
+    return run;
+}
+
+// Wherever the drive goes away, every record is either as it was or depreciated whole.
+TEST(TriskaInterrupted, EveryRecordOldOrNew) {
+    const Inventory before = manyItems(8, {3});
+    Inventory after = before;
+    for (auto& i : after)
+        if (!records::isDeleted(i)) i.unitCost = 9;
+    const std::string oldFile = recordFile(before, records::encodeInventoryRecord);
+    const std::string newFile = recordFile(after, records::encodeInventoryRecord);
+
+    const InterruptedRun whole = depreciateOnFailingDrive(before, 0);
+    ASSERT_EQ(whole.inventory, newFile);
+    bool sawAMix = false;
+    // About two dozen points spread over the run.
+    const int step = std::max(1, whole.screenChanges / 24);
+    for (int changes = 1; changes < whole.screenChanges; changes += step) {
+        const InterruptedRun run = depreciateOnFailingDrive(before, changes);
+        ASSERT_EQ(run.inventory.size(), oldFile.size()) << "after " << changes << " changes";
+        int changed = 0;
+        for (std::size_t n = 1; n <= before.size(); ++n) {
+            const std::string now =
+                testsupport::recordBytes(run.inventory, 106, static_cast<std::int64_t>(n));
+            const std::string was =
+                testsupport::recordBytes(oldFile, 106, static_cast<std::int64_t>(n));
+            const std::string done =
+                testsupport::recordBytes(newFile, 106, static_cast<std::int64_t>(n));
+            EXPECT_TRUE(now == was || now == done) << "record " << n << " after " << changes;
+            changed += now != was ? 1 : 0;
+        }
+        if (changed > 0 && changed < 7) {
+            sawAMix = true;
+            EXPECT_EQ(run.outcome, "ended: exit") << "after " << changes << " changes";
+        }
+    }
+    EXPECT_TRUE(sawAMix);
 }
 
 } // namespace
