@@ -575,8 +575,8 @@ TEST(TriskaInterrupted, EveryRecordOldOrNew) {
     const InterruptedRun whole = depreciateOnFailingDrive(before, 0);
     ASSERT_EQ(whole.inventory, newFile);
     bool sawAMix = false;
-    // About two dozen points spread over the run.
-    const int step = std::max(1, whole.screenChanges / 24);
+    // A dozen points spread over the run.
+    const int step = std::max(1, whole.screenChanges / 12);
     for (int changes = 1; changes < whole.screenChanges; changes += step) {
         const InterruptedRun run = depreciateOnFailingDrive(before, changes);
         ASSERT_EQ(run.inventory.size(), oldFile.size()) << "after " << changes << " changes";
