@@ -41,7 +41,8 @@ void depreciateInventory(InventoryRun& run) {
         const float oldCost = run.item.unitCost;
         const float reduction = oldCost * report.reductionFraction;
         run.item.unitCost = oldCost - reduction;
-        writeItem(run, r);
+        // A cost that did not reach the disk is not reported as depreciated.
+        if (!writeItem(run, r)) continue;
         showInventoryRecord(run, r);
         printDepreciationLine(run, report, r, oldCost);
     }

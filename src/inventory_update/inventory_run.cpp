@@ -49,16 +49,24 @@ bool readItem(InventoryRun& run, std::int64_t n) {
     platform::Disk& disk = run.frame.machine().disk;
     const std::vector<std::uint8_t> bytes = run.frame.attempt<std::vector<std::uint8_t>>(
         [&] { return disk.readRecord(kInventorySlot, n); });
-    if (bytes.empty()) return false;
+    if (bytes.empty()) {
+        // Leave the handler's message up long enough to be read.
+        briefPause(run);
+        return false;
+    }
     run.item = records::decodeInventoryRecord(bytes);
     return true;
 }
 
-void writeItem(InventoryRun& run, std::int64_t n) {
+bool writeItem(InventoryRun& run, std::int64_t n) {
     platform::Disk& disk = run.frame.machine().disk;
     const auto bytes = records::encodeInventoryRecord(run.item);
-    if (run.frame.attempt([&] { return disk.writeRecord(kInventorySlot, n, bytes); }))
-        run.entriesDone += 1;
+    if (!run.frame.attempt([&] { return disk.writeRecord(kInventorySlot, n, bytes); })) {
+        briefPause(run);
+        return false;
+    }
+    run.entriesDone += 1;
+    return true;
 }
 
 void finishRun(InventoryRun& run) {

@@ -69,9 +69,9 @@ void openInventory(InventoryRun& run);
 // Reads record n into the record buffer; false when the read failed and was skipped,
 // so the buffer does not hold the record and must not be written back.
 bool readItem(InventoryRun& run, std::int64_t n);
-// Writes the record buffer back whole to record n and counts it as done; a write the
-// error handler skipped is not counted.
-void writeItem(InventoryRun& run, std::int64_t n);
+// Writes the record buffer back whole to record n and counts it as done; false when
+// the error handler skipped the write, which is then not counted.
+bool writeItem(InventoryRun& run, std::int64_t n);
 
 // The common end of every function: the count, a pause, and a fresh menu.
 [[noreturn]] void finishRun(InventoryRun& run);
