@@ -1,5 +1,6 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/kapron_random_keys.h"
+#include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
+    {.program = "TRISKA",
+     .outcomes = {"start SOLVIK", "start OBRIN"},
+     .moreShapes = testsupport::triskaStoreShapes(),
+     .checkFiles = testsupport::triskaFileFaults},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.
