@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kReportWidth = 132;
 constexpr int kLinesPerPage = 53;
-constexpr const char* kDetailMask =
-    "\\            \\/#### \\                      \\  ####.## #### ####.## ####.## #### ####.##";
 constexpr const char* kTotalMask = "$#,###,###.##";
 constexpr const char* kColumnHeading = "STOCK/ITEM #        DESCRIPTION                  COST "
                                        "ONHAND VALUE    COST ONHAND VALUE";
@@ -62,7 +60,7 @@ void printDepreciationLine(InventoryRun& run, DepreciationReport& report, std::i
     const records::InventoryRecord& item = run.item;
     const auto quantity = static_cast<float>(item.highQuantity);
     common::PrintLine(run.frame.printer())
-        .mask(kDetailMask)
+        .mask(report.detailMask)
         .text(item.itemNumber)
         .number(static_cast<int>(recordNumber))
         .text(item.description)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/edit_mask.h"
 #include "inventory_update/inventory_run.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@ struct DepreciationReport {
     double oldValueTotal = 0;
     int pageNumber = 1;
     int linesOnPage = 0;
+    // The detail line: item number, record number, description, then cost, quantity
+    // and value before and after.
+    common::EditMask detailMask{"\\            \\/#### \\                      \\  ####.## #### "
+                                "####.## ####.## #### ####.##"};
 };
 
 void printDepreciationHeading(InventoryRun& run, const DepreciationReport& report);

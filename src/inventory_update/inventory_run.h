@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/edit_mask.h"
 #include "common/field_entry.h"
 #include "common/frame.h"
 #include "records/inventory_record.h"
@@ -11,10 +12,6 @@
 namespace vantro::inventory_update {
 
 inline constexpr int kInventorySlot = 1;
-
-inline constexpr const char* kCostMask = "####.##";
-inline constexpr const char* kCountMask = "#####";
-inline constexpr const char* kPercentMask = "###.##%";
 
 // The menu choices that run a function.
 enum MenuChoice {
@@ -47,6 +44,11 @@ struct InventoryRun {
 
     common::Frame frame;
     common::FieldEntry entry;
+    // Money amounts and reals, 2-byte integers and ratios on the record display.
+    common::EditMask costMask{"####.##"};
+    common::EditMask countMask{"#####"};
+    common::EditMask percentMask{"###.##%"};
+    common::EditMask recordNumberMask{"####   "};
     // The menu choice; 0 for Enter alone, which replaces unit costs.
     int choice = 0;
     std::int64_t recordCount = 0;

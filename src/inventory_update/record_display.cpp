@@ -31,15 +31,15 @@ common::PrintLine lineAt(InventoryRun& run, int row, int column) {
 }
 
 void showCount(InventoryRun& run, int row, int column, int value) {
-    lineAt(run, row, column).mask(kCountMask).number(value).cont();
+    lineAt(run, row, column).mask(run.countMask).number(value).cont();
 }
 
 void showAmount(InventoryRun& run, int row, int column, float value) {
-    lineAt(run, row, column).mask(kCostMask).number(value).cont();
+    lineAt(run, row, column).mask(run.costMask).number(value).cont();
 }
 
 void showPercent(InventoryRun& run, int row, int column, float value) {
-    lineAt(run, row, column).mask(kPercentMask).number(value).cont();
+    lineAt(run, row, column).mask(run.percentMask).number(value).cont();
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
     lineAt(run, 2, 39)
         .text(item.itemNumber)
         .text("/")
-        .mask("####   ")
+        .mask(run.recordNumberMask)
         .number(static_cast<double>(recordNumber))
         .cont();
     writeAt(run, 3, 39, item.description);
