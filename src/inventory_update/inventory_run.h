@@ -6,7 +6,6 @@
 #include "records/inventory_record.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace vantro::inventory_update {
