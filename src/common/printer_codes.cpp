@@ -2,10 +2,6 @@
 
 namespace vantro::common {
 
-std::string controlCode(std::int16_t code) {
-    return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
-}
-
 bool printerPasses(Frame& frame) {
     frame.checkPrinter();
     return !frame.printerOff();

@@ -2,16 +2,11 @@
 
 #include "common/frame.h"
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
-// Printer output outside print lines: control codes, form feeds, and the check
-// that decides whether they go out.
+// Printer output outside print lines (control codes, form feeds) and the check that
+// decides whether they go out.
 namespace vantro::common {
-
-// A printer control code of the control record as the byte it sends.
-std::string controlCode(std::int16_t code);
 
 // Runs the printer check; true when the next printed line may go out.
 bool printerPasses(Frame& frame);

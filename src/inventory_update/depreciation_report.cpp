@@ -17,7 +17,7 @@ constexpr const char* kColumnHeading = "STOCK/ITEM #        DESCRIPTION         
 
 // A control record code sent after the printer's lead-in.
 std::string leadIn(const records::ControlRecord& control, std::int16_t code) {
-    return common::controlCode(control.printerLeadIn) + common::controlCode(code);
+    return records::controlCode(control.printerLeadIn) + records::controlCode(code);
 }
 
 } // namespace

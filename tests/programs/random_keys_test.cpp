@@ -19,6 +19,16 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
+    {.program = "HOLVERD",
+     .outcomes = {"start GASTOL"},
+     .moreShapes = {{"printer off",
+                     {"--demo"},
+                     [](const testsupport::TestStore& store) {
+                         store.addMachineSettings("printer = absent");
+                     },
+                     {"exit"}}},
+     .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "HELDAN", .outcomes = {"exit"}, .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "TRISKA",
      .outcomes = {"start SOLVIK", "start OBRIN"},
      .moreShapes = testsupport::triskaStoreShapes(),

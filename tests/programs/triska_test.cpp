@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -137,6 +138,8 @@ std::string done(int count) {
 }
 
 const std::string kWaiting = "ended: waiting for a key in TRISKA";
+// The largest value a 4-byte real of the record files holds.
+const float kLargestReal = std::ldexp(2.0f - std::ldexp(1.0f, -23), 126);
 const std::string kRangeExceeded = "RANGE EXCEEDED !!!";
 
 struct Case {
@@ -211,6 +214,10 @@ const std::vector<Case>& cases() {
         {"DepreciateAsksUntilAboveZero", depreciationItems, "8" "0{Enter}{Enter}.{Enter}12.5{Enter}",
          {done(2)}, [](Inventory& items) { items[0].unitCost = 17.5f; items[2].unitCost = 35; }},
         {"DepreciateEscapeChangesNothing", depreciationItems, "8{Esc}", {}},
+        // A cost beyond the 4-byte range shows "Overflow" and is stored as the largest.
+        {"DepreciationOverflowStoresTheLargestCost",
+         [] { return Inventory{item("H1", "HUGE", 1e36f)}; }, "8" "99999{Enter}", {done(1)},
+         [](Inventory& items) { items[0].unitCost = -kLargestReal; }},
         {"DepreciateBy150", depreciationItems, "8" "150{Enter}", {done(2)},
          [](Inventory& items) { items[0].unitCost = -10; items[2].unitCost = -20; }},
         // Without a printer the depreciation goes on when Ignore is chosen; Abort leaves.
