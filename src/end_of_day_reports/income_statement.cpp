@@ -1,9 +1,9 @@
 #include "end_of_day_reports/income_statement.h"
 
 #include "common/number_text.h"
+#include "common/printer_output.h"
 #include "end_of_day_reports/journal_listing.h"
 #include "end_of_day_reports/line_entry.h"
-#include "end_of_day_reports/printer_output.h"
 
 namespace vantro::end_of_day_reports {
 namespace {

@@ -1,6 +1,6 @@
 #include "end_of_day_reports/journal_listing.h"
 
-#include "end_of_day_reports/printer_output.h"
+#include "common/printer_output.h"
 #include "records/journal_record.h"
 
 namespace vantro::end_of_day_reports {

@@ -2,10 +2,10 @@
 
 #include "common/field_entry.h"
 #include "common/frame.h"
+#include "common/printer_output.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/income_statement.h"
 #include "end_of_day_reports/journal_listing.h"
-#include "end_of_day_reports/printer_output.h"
 #include "end_of_day_reports/report_range.h"
 #include "end_of_day_reports/year_to_date.h"
 #include "records/journal_record.h"

@@ -1,7 +1,7 @@
 #include "inventory_update/depreciation_report.h"
 
 #include "common/print_line.h"
-#include "common/printer_codes.h"
+#include "common/printer_output.h"
 #include "records/control_record.h"
 
 #include <string>

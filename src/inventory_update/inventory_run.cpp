@@ -2,7 +2,7 @@
 
 #include "common/frame_variant.h"
 #include "common/number_text.h"
-#include "common/screen_clear.h"
+#include "common/screen_text.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@
 namespace vantro::inventory_update {
 namespace {
 
-constexpr int kBriefPauseMs = 400;
 // Long enough to read the count of entries done.
 constexpr int kCountPauseMs = 1000;
 
@@ -19,23 +18,9 @@ constexpr int kCountPauseMs = 1000;
 InventoryRun::InventoryRun(platform::Machine& machine)
     : frame(machine, common::inventoryUpdateVariant()) {}
 
-void writeAt(InventoryRun& run, int row, int column, std::string_view text) {
-    run.frame.screen().locate(row, column);
-    run.frame.screen().write(text);
-}
-
-void showMessage(InventoryRun& run, std::string_view text) {
-    writeAt(run, 16, 1, text);
-    run.frame.screen().write(common::Frame::kBlankLine);
-}
-
 void clearFromRow(InventoryRun& run, int row) {
     run.frame.screen().locate(row, 1);
-    common::clearThroughRow16(run.frame.screen());
-}
-
-void briefPause(InventoryRun& run) {
-    run.frame.pause(kBriefPauseMs);
+    common::clearToEndOfRow16(run.frame);
 }
 
 void openInventory(InventoryRun& run) {
@@ -51,7 +36,7 @@ bool readItem(InventoryRun& run, std::int64_t n) {
         [&] { return disk.readRecord(kInventorySlot, n); });
     if (bytes.empty()) {
         // Leave the handler's message up long enough to be read.
-        briefPause(run);
+        common::briefPause(run.frame);
         return false;
     }
     run.item = records::decodeInventoryRecord(bytes);
@@ -62,7 +47,7 @@ bool writeItem(InventoryRun& run, std::int64_t n) {
     platform::Disk& disk = run.frame.machine().disk;
     const auto bytes = records::encodeInventoryRecord(run.item);
     if (!run.frame.attempt([&] { return disk.writeRecord(kInventorySlot, n, bytes); })) {
-        briefPause(run);
+        common::briefPause(run.frame);
         return false;
     }
     run.entriesDone += 1;
@@ -70,7 +55,7 @@ bool writeItem(InventoryRun& run, std::int64_t n) {
 }
 
 void finishRun(InventoryRun& run) {
-    writeAt(run, 16, 1, common::plainNumber(run.entriesDone));
+    common::writeAt(run.frame, 16, 1, common::plainNumber(run.entriesDone));
     run.frame.screen().write(std::string(" Entries Done ...") + common::Frame::kBlankLine);
     run.frame.closeAll();
     run.frame.pause(kCountPauseMs);

@@ -6,7 +6,6 @@
 #include "records/inventory_record.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace vantro::inventory_update {
 
@@ -58,12 +57,8 @@ struct InventoryRun {
     ReplacementRange range;
 };
 
-void writeAt(InventoryRun& run, int row, int column, std::string_view text);
-// A message on row 16 followed by 64 blanks, without a line end.
-void showMessage(InventoryRun& run, std::string_view text);
 // Blanks from (row, 1) to the end of row 16.
 void clearFromRow(InventoryRun& run, int row);
-void briefPause(InventoryRun& run);
 
 // Opens INVENTRY.DAT on the control record's drive and counts its records.
 void openInventory(InventoryRun& run);

@@ -1,7 +1,7 @@
 #include "inventory_update/record_display.h"
 
 #include "common/print_line.h"
-#include "common/screen_clear.h"
+#include "common/screen_text.h"
 
 #include <array>
 #include <cmath>
@@ -65,7 +65,7 @@ void drawRecordLabels(InventoryRun& run) {
     run.frame.screen().setForeground(7);
     run.frame.screen().setBackground(run.frame.backgroundColour());
     for (std::size_t i = 0; i < kLabels.size(); ++i)
-        writeAt(run, 2 + static_cast<int>(i), 1, kLabels[i]);
+        common::writeAt(run.frame, 2 + static_cast<int>(i), 1, kLabels[i]);
 }
 
 void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
@@ -80,9 +80,9 @@ void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
         .mask(run.recordNumberMask)
         .number(static_cast<double>(recordNumber))
         .cont();
-    writeAt(run, 3, 39, item.description);
+    common::writeAt(run.frame, 3, 39, item.description);
     showCount(run, 4, 38, item.quantityInStock);
-    writeAt(run, 4, 46, item.serialRemarks);
+    common::writeAt(run.frame, 4, 46, item.serialRemarks);
     showCount(run, 5, 38, item.quantityOnOrder);
     showPercent(run, 5, 48, f.turnOver);
     showPercent(run, 5, 57, f.marginPercent);
@@ -104,7 +104,7 @@ void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
     showAmount(run, 13, 47, item.mtdSalesAmount);
     showCount(run, 14, 38, item.ytdUnitsSold);
     showAmount(run, 14, 47, item.ytdSalesAmount);
-    common::clearThroughRow16(run.frame.screen());
+    common::clearToEndOfRow16(run.frame);
 }
 
 } // namespace vantro::inventory_update

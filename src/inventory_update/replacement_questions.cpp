@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/screen_text.h"
 #include "inventory_update/inventory_functions.h"
 
 #include <cmath>
@@ -96,8 +97,8 @@ Step askEndItem(InventoryRun& run) {
     run.range.endRecord = recordNumber(run.entry);
     if (run.range.endRecord == 0) run.range.endRecord = run.recordCount;
     if (run.range.endRecord > run.recordCount) {
-        showMessage(run, "RANGE EXCEEDED !!!");
-        briefPause(run);
+        common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
+        common::briefPause(run.frame);
         return kEndItem;
     }
     return kDone;

@@ -1,5 +1,6 @@
 #include "inventory_update/triska.h"
 
+#include "common/screen_text.h"
 #include "inventory_update/inventory_functions.h"
 #include "inventory_update/record_display.h"
 
@@ -24,13 +25,14 @@ void startUp(InventoryRun& run) {
 void showMenu(InventoryRun& run) {
     platform::Screen& screen = run.frame.screen();
     screen.clear();
-    writeAt(run, 1, 3, "I N V E N T O R Y  G L O B A L  S E A R C H  &  R E P L A C E");
+    common::writeAt(run.frame, 1, 3,
+                    "I N V E N T O R Y  G L O B A L  S E A R C H  &  R E P L A C E");
     screen.endLine();
     screen.write(std::string(64, '_'));
     screen.endLine();
     screen.endLine();
     for (std::size_t i = 0; i < kMenuEntries.size(); ++i)
-        writeAt(run, 4 + static_cast<int>(i), 16, kMenuEntries[i]);
+        common::writeAt(run.frame, 4 + static_cast<int>(i), 16, kMenuEntries[i]);
     clearFromRow(run, 15);
 }
 

@@ -116,18 +116,12 @@ struct Files {
           control(store.read("CONTROL.DAT")), index(store.read("FILEKEYS.DAT")) {}
 };
 
-struct Row {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
-
 struct Scenario {
     const char* name;
     Shape shape;
     std::string keys;
     std::string outcome;
-    std::vector<Row> rows;
+    std::vector<testsupport::SnapRow> rows;
     // What the run writes; every other byte of the record files stays as it was.
     int journalCount = 3;
     std::map<int, JournalRecord> entries = {};
@@ -407,31 +401,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-std::string rowsOf(const testsupport::ScenarioRun& run) {
-    std::string text;
-    for (const auto& snap : run.snapshots) {
-        text += snap.header + "\n";
-        for (const auto& row : snap.rows)
-            text += row + "\n";
-    }
-    return text;
-}
-
-// Every byte of a file is as it was, but for the records the run wrote.
-void expectOnlyTheseRecords(const std::string& before, const std::string& after,
-                            std::size_t recordLength, const std::map<int, std::string>& written,
-                            const char* file) {
-    std::size_t records = std::max(before.size(), after.size()) / recordLength;
-    for (const auto& [n, bytes] : written)
-        records = std::max(records, static_cast<std::size_t>(n));
-    for (std::size_t n = 1; n <= records; ++n) {
-        auto found = written.find(static_cast<int>(n));
-        const std::string expected =
-            found != written.end() ? found->second : recordBytes(before, recordLength, n);
-        EXPECT_EQ(recordBytes(after, recordLength, n), expected) << file << " record " << n;
-    }
-}
-
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
@@ -445,15 +414,7 @@ TEST_P(KapronScenario, Runs) {
     auto run = testsupport::runScenario(store->machine(), "KAPRON", s.keys, s.clock);
 
     EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const Row& r : s.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row << "\n"
-            << rowsOf(run);
-    }
+    testsupport::expectRows(run, s.rows);
 
     const Files after(*store);
     EXPECT_EQ(store->control().journalCount, s.journalCount);
@@ -470,7 +431,8 @@ TEST_P(KapronScenario, Runs) {
     std::map<int, std::string> entries;
     for (const auto& [n, j] : s.entries)
         entries[n] = bytesOf(j);
-    expectOnlyTheseRecords(before.journal, after.journal, kJournalLength, entries, "JOURNAL.DAT");
+    testsupport::expectOnlyTheseRecords(before.journal, after.journal, kJournalLength, entries,
+                                        "JOURNAL.DAT");
 
     std::map<int, std::string> balances;
     for (const auto& [n, balance] : s.balances) {
@@ -479,8 +441,8 @@ TEST_P(KapronScenario, Runs) {
         const auto bytes = records::encodeCustomerRecord(c);
         balances[n] = std::string(bytes.begin(), bytes.end());
     }
-    expectOnlyTheseRecords(before.customers, after.customers, kCustomerLength, balances,
-                           "CUSTFILE.DAT");
+    testsupport::expectOnlyTheseRecords(before.customers, after.customers, kCustomerLength,
+                                        balances, "CUSTFILE.DAT");
     EXPECT_EQ(after.index, before.index);
 }
 

@@ -1,5 +1,6 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/kapron_random_keys.h"
+#include "programs/melvor_random_keys.h"
 #include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
@@ -18,6 +19,10 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start OBRIN", "start GASTOL", "start LORMAT"},
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
+    {.program = "MELVOR",
+     .outcomes = {"start OBRIN", "start GASTOL"},
+     .moreShapes = testsupport::melvorStoreShapes(),
+     .checkFiles = testsupport::melvorFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
     {.program = "HOLVERD",
      .outcomes = {"start GASTOL"},
@@ -29,6 +34,9 @@ const std::vector<RandomKeyTarget> kPrograms = {
                      {"exit"}}},
      .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "HELDAN", .outcomes = {"exit"}, .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "DUNVEL",
+     .outcomes = {"start LORMAT", "start WENDRA", "start OBRIN"},
+     .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "TRISKA",
      .outcomes = {"start SOLVIK", "start OBRIN"},
      .moreShapes = testsupport::triskaStoreShapes(),

@@ -2,7 +2,9 @@
 
 #include "support/test_support.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,24 @@ struct ScenarioRun {
 // given clock ("MM-DD-YYYY HH:MM:SS").
 ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::string& program,
                         const std::string& keys, const std::string& clock = "11-30-2026 18:00:00");
+
+// A row a snapshot should show: snapshot 1 onward, 0 for the screen at the end.
+struct SnapRow {
+    int snap;
+    int row;
+    std::string text;
+};
+
+// Every snapshot of a run as text, for the message of a failed check.
+std::string screensOf(const ScenarioRun& run);
+
+// Checks the rows against the run's snapshots.
+void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows);
+
+// Every record of a file is as it was, but for the records the run wrote (record
+// number to bytes).
+void expectOnlyTheseRecords(const std::string& before, const std::string& after,
+                            std::size_t recordLength, const std::map<int, std::string>& written,
+                            const char* file);
 
 } // namespace vantro::testsupport

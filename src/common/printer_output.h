@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/frame.h"
+#include "records/control_record.h"
 
-#include <string_view>
+#include <cstdint>
+#include <string>
 
-// Printer output outside print lines (control codes, form feeds) and the check that
-// decides whether they go out.
 namespace vantro::common {
+
+using records::controlCode;
 
 // Runs the printer check; true when the next printed line may go out.
 bool printerPasses(Frame& frame);
@@ -17,5 +19,10 @@ bool sendFormFeed(Frame& frame);
 // Sends bytes that no line end follows (control codes at the end of a run), when
 // the printer check lets them through.
 void sendCodes(Frame& frame, std::string_view bytes);
+
+// The store letterhead on the printer: the enlarged store name, the address lines
+// centred, today's date at column 70, an empty line. Each line passes the printer
+// check; bytes already waiting on the printer line count as columns.
+void printLetterhead(Frame& frame);
 
 } // namespace vantro::common
