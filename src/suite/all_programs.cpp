@@ -3,6 +3,7 @@
 #include "customer_inquiry/dunvel.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
@@ -19,6 +20,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
     registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
     registry.registerProgram("DUNVEL", customer_inquiry::runDunvel, false);
+    registry.registerProgram("TRISKA", inventory_update::runTriska, false);
 
     registry.registerProgram(
         "OBRIN",

@@ -1,6 +1,7 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/kapron_random_keys.h"
 #include "programs/melvor_random_keys.h"
+#include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ const std::vector<RandomKeyTarget> kPrograms = {
     {.program = "DUNVEL",
      .outcomes = {"start LORMAT", "start WENDRA", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "TRISKA",
+     .outcomes = {"start SOLVIK", "start OBRIN"},
+     .moreShapes = testsupport::triskaStoreShapes(),
+     .checkFiles = testsupport::triskaFileFaults},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.

@@ -1,0 +1,110 @@
+#include "inventory_update/record_display.h"
+
+#include "common/print_line.h"
+#include "common/screen_text.h"
+
+#include <array>
+#include <cmath>
+
+namespace vantro::inventory_update {
+namespace {
+
+constexpr std::array<const char*, 13> kLabels{
+    "Stock/Item Number",
+    "Description",
+    "Quantity In Stock/ Serial#-Remarks",
+    "# On Order/ Turn Over %/ Margin %",
+    "Tax Rate/ Gross Margin",
+    "Unit Cost/ High Qty/ Avg Cost",
+    "Retail Price A",
+    "Retail Price B",
+    "Retail Price C/ Avg Retail/ Margin $",
+    "Re-order Point/$ Unit ",
+    "Re-order Qty  /Vendor#",
+    "MTD Units/$ Sold",
+    "YTD Units/$ Sold",
+};
+
+common::PrintLine lineAt(InventoryRun& run, int row, int column) {
+    run.frame.screen().locate(row, column);
+    return common::PrintLine(run.frame.display());
+}
+
+void showCount(InventoryRun& run, int row, int column, int value) {
+    lineAt(run, row, column).mask(run.countMask).number(value).cont();
+}
+
+void showAmount(InventoryRun& run, int row, int column, float value) {
+    lineAt(run, row, column).mask(run.costMask).number(value).cont();
+}
+
+void showPercent(InventoryRun& run, int row, int column, float value) {
+    lineAt(run, row, column).mask(run.percentMask).number(value).cont();
+}
+
+} // namespace
+
+DerivedFigures deriveFigures(const records::InventoryRecord& item) {
+    DerivedFigures f;
+    // Two 2-byte counts: their sum always fits an int.
+    const auto quantities = static_cast<float>(item.quantityInStock + item.highQuantity);
+    const auto ytdUnits = static_cast<float>(item.ytdUnitsSold);
+    f.averageCost = quantities * item.unitCost * 0.5f;
+    if (f.averageCost == 0) f.averageCost = 1;
+    f.turnOver = ytdUnits * item.unitCost / f.averageCost;
+    f.priceCForDisplay = item.priceC == 0 ? 1.0f : item.priceC;
+    const float margin = f.priceCForDisplay - item.unitCost;
+    f.marginPercent = std::fabs(margin * 100.0f / f.priceCForDisplay);
+    f.grossMargin = margin * ytdUnits / f.averageCost;
+    f.averageRetail = quantities * f.priceCForDisplay * 0.5f;
+    f.marginDollars = margin * ytdUnits;
+    return f;
+}
+
+void drawRecordLabels(InventoryRun& run) {
+    run.frame.screen().setForeground(7);
+    run.frame.screen().setBackground(run.frame.backgroundColour());
+    for (std::size_t i = 0; i < kLabels.size(); ++i)
+        common::writeAt(run.frame, 2 + static_cast<int>(i), 1, kLabels[i]);
+}
+
+void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
+    const records::InventoryRecord& item = run.item;
+    const DerivedFigures f = deriveFigures(item);
+    run.frame.screen().setForeground(15);
+    run.frame.screen().setBackground(run.frame.backgroundColour());
+
+    lineAt(run, 2, 39)
+        .text(item.itemNumber)
+        .text("/")
+        .mask(run.recordNumberMask)
+        .number(static_cast<double>(recordNumber))
+        .cont();
+    common::writeAt(run.frame, 3, 39, item.description);
+    showCount(run, 4, 38, item.quantityInStock);
+    common::writeAt(run.frame, 4, 46, item.serialRemarks);
+    showCount(run, 5, 38, item.quantityOnOrder);
+    showPercent(run, 5, 48, f.turnOver);
+    showPercent(run, 5, 57, f.marginPercent);
+    showCount(run, 6, 38, item.taxRate);
+    showAmount(run, 7, 39, item.unitCost);
+    showCount(run, 7, 47, item.highQuantity);
+    showAmount(run, 7, 56, f.averageCost);
+    showPercent(run, 6, 48, f.grossMargin);
+    showAmount(run, 8, 39, item.priceA);
+    showAmount(run, 9, 39, item.priceB);
+    showAmount(run, 10, 39, f.priceCForDisplay);
+    showAmount(run, 10, 47, f.averageRetail);
+    showAmount(run, 10, 56, f.marginDollars);
+    showCount(run, 11, 38, item.reorderPoint);
+    showAmount(run, 11, 47, item.dollarUnit);
+    showCount(run, 12, 38, item.reorderQuantity);
+    showAmount(run, 12, 47, item.vendorNumber);
+    showCount(run, 13, 38, item.mtdUnitsSold);
+    showAmount(run, 13, 47, item.mtdSalesAmount);
+    showCount(run, 14, 38, item.ytdUnitsSold);
+    showAmount(run, 14, 47, item.ytdSalesAmount);
+    common::clearToEndOfRow16(run.frame);
+}
+
+} // namespace vantro::inventory_update

@@ -1,0 +1,155 @@
+#include "common/number_text.h"
+#include "common/screen_text.h"
+#include "inventory_update/inventory_functions.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace vantro::inventory_update {
+namespace {
+
+// The questions in the order Escape walks them back.
+enum Step {
+    kSearch,
+    kReplacement,
+    kRangeKind,
+    kStartItem,
+    kEndItem,
+    kStartCategory,
+    kEndCategory,
+    kDone
+};
+
+constexpr int kDecimalFirst = '.'; // "." to "9", which lets "/" through as well
+constexpr int kDecimalLast = '9';
+
+std::string withBlankLine(const char* prompt) {
+    return std::string(prompt) + common::Frame::kBlankLine;
+}
+
+void ask(InventoryRun& run, const std::string& prompt, int promptPosition, int fieldPosition,
+         int lowest, int highest, int length, int lead) {
+    common::FieldEntry& entry = run.entry;
+    entry.promptText = prompt;
+    entry.promptPosition = promptPosition;
+    entry.fieldPosition = fieldPosition;
+    entry.lowestCharacter = lowest;
+    entry.highestCharacter = highest;
+    entry.fieldLength = length;
+    entry.leadCharacter = lead;
+    entry.enterField(run.frame);
+}
+
+// A tax rate is a 2-byte integer: the replacement rounds half away from zero and must
+// fit.
+bool fitsTaxRate(float value) {
+    const float rounded = std::round(value);
+    return rounded >= std::numeric_limits<std::int16_t>::min() &&
+           rounded <= std::numeric_limits<std::int16_t>::max();
+}
+
+// A typed letter, or `fallback` for Enter alone.
+int letterOr(const common::FieldEntry& entry, int fallback) {
+    return entry.entryText.empty() ? fallback : static_cast<unsigned char>(entry.entryText[0]);
+}
+
+// A typed record number of at most four digits.
+std::int64_t recordNumber(const common::FieldEntry& entry) {
+    return static_cast<std::int64_t>(entry.entryValue);
+}
+
+Step askSearch(InventoryRun& run) {
+    ask(run, withBlankLine("Search for (%$)"), 896, 911, kDecimalFirst, kDecimalLast, 6, ' ');
+    if (run.entry.escaped()) run.frame.startProgram("TRISKA");
+    run.range.searchValue = common::toSingle(run.entry.entryValue);
+    return kReplacement;
+}
+
+Step askReplacementValue(InventoryRun& run) {
+    ask(run, "Replace with (%$)", 937, 954, kDecimalFirst, kDecimalLast, 6, 0);
+    if (run.entry.escaped()) return kSearch;
+    const float value = common::toSingle(run.entry.entryValue);
+    if (run.choice == kTaxRate && !fitsTaxRate(value)) return kReplacement;
+    run.range.replacementValue = value;
+    return kRangeKind;
+}
+
+Step askRangeKind(InventoryRun& run) {
+    ask(run, withBlankLine("Change entire (C)ategory or selected (I)tems"), 960, 1005, 'C', 'I', 1,
+        'I');
+    if (run.entry.escaped()) return kReplacement;
+    run.range.categoryMode = run.entry.entryText == "C";
+    return run.range.categoryMode ? kStartCategory : kStartItem;
+}
+
+Step askStartItem(InventoryRun& run) {
+    ask(run, withBlankLine("Start Item #"), 960, 972, '0', '9', 4, 0);
+    if (run.entry.escaped()) return kRangeKind;
+    run.range.startRecord = recordNumber(run.entry);
+    if (run.range.startRecord == 0) run.range.startRecord = 1;
+    return kEndItem;
+}
+
+Step askEndItem(InventoryRun& run) {
+    ask(run, "End Item #", 1009, 1019, '0', '9', 4, 0);
+    if (run.entry.escaped()) return kStartItem;
+    run.range.endRecord = recordNumber(run.entry);
+    if (run.range.endRecord == 0) run.range.endRecord = run.recordCount;
+    if (run.range.endRecord > run.recordCount) {
+        common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
+        common::briefPause(run.frame);
+        return kEndItem;
+    }
+    return kDone;
+}
+
+Step askStartCategory(InventoryRun& run) {
+    ask(run, withBlankLine("Start Category"), 960, 975, 'A', 'Z', 1, 'A');
+    if (run.entry.escaped()) return kRangeKind;
+    run.range.lowCategory = letterOr(run.entry, 'A');
+    return kEndCategory;
+}
+
+Step askEndCategory(InventoryRun& run) {
+    ask(run, withBlankLine("End Category"), 1001, 1014, 'A', 'Z', 1, 'Z');
+    if (run.entry.escaped()) return kStartCategory;
+    run.range.highCategory = letterOr(run.entry, 'Z');
+    run.range.startRecord = 1;
+    run.range.endRecord = run.recordCount;
+    return kDone;
+}
+
+} // namespace
+
+void askReplacement(InventoryRun& run) {
+    clearFromRow(run, 15);
+    Step step = kSearch;
+    while (step != kDone) {
+        switch (step) {
+        case kSearch:
+            step = askSearch(run);
+            break;
+        case kReplacement:
+            step = askReplacementValue(run);
+            break;
+        case kRangeKind:
+            step = askRangeKind(run);
+            break;
+        case kStartItem:
+            step = askStartItem(run);
+            break;
+        case kEndItem:
+            step = askEndItem(run);
+            break;
+        case kStartCategory:
+            step = askStartCategory(run);
+            break;
+        default:
+            step = askEndCategory(run);
+            break;
+        }
+    }
+}
+
+} // namespace vantro::inventory_update
