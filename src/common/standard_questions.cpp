@@ -8,7 +8,6 @@ namespace {
 constexpr int kRow16Column1 = 960;
 constexpr int kRow16Column9 = 968;
 constexpr int kRow16Column16 = 975;
-constexpr int kRow16Column29 = 988;
 constexpr int kRow16Column40 = 999;
 
 void setField(FieldEntry& entry, int length, int position, int lowest, int highest, int lead) {
@@ -37,10 +36,11 @@ Confirmation confirmLine(Frame& frame, FieldEntry& entry, int promptPosition) {
 
 } // namespace
 
-std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries) {
+std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries,
+                                    int fieldPosition) {
     entry.promptText = "Selection ?";
     entry.promptPosition = kRow16Column16;
-    setField(entry, 1, kRow16Column29, '1', '0' + entries, ' ');
+    setField(entry, 1, fieldPosition, '1', '0' + entries, ' ');
     entry.enterField(frame);
     if (entry.escaped()) return std::nullopt;
     return static_cast<int>(entry.entryValue);

@@ -11,8 +11,11 @@
 // record number, the Purge/Display answer, and the entry of a line of fields.
 namespace vantro::common {
 
-// "Selection ?" on row 16: 0 (Enter alone) to `entries`; nothing on Escape.
-std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries);
+// "Selection ?" on row 16: 0 (Enter alone) to `entries`; nothing on Escape. The field
+// stands at column 29 unless a program's menu places it elsewhere.
+inline constexpr int kSelectionFieldPosition = 64 * 15 + 28;
+std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries,
+                                    int fieldPosition = kSelectionFieldPosition);
 
 // "Record #" on row 16, until a number from 1 to `count` is typed; nothing on Escape
 // or 0 (Enter alone included).

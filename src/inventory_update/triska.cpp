@@ -1,6 +1,7 @@
 #include "inventory_update/triska.h"
 
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 #include "inventory_update/inventory_functions.h"
 #include "inventory_update/record_display.h"
 
@@ -36,28 +37,15 @@ void showMenu(InventoryRun& run) {
     clearFromRow(run, 15);
 }
 
-// The menu answer: 0 (Enter alone) to 9; nothing on Escape.
-std::optional<int> askSelection(InventoryRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = "Selection ?";
-    entry.promptPosition = 975; // row 16, column 16
-    entry.fieldPosition = 986;  // row 16, column 27
-    entry.lowestCharacter = '1';
-    entry.highestCharacter = '9';
-    entry.leadCharacter = ' ';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
-}
-
 } // namespace
 
 void runTriska(platform::Machine& machine) {
     InventoryRun run(machine);
     startUp(run);
     showMenu(run);
-    const std::optional<int> selection = askSelection(run);
+    // TRISKA's menu puts the field at column 27.
+    const std::optional<int> selection =
+        common::askMenuSelection(run.frame, run.entry, 9, 64 * 15 + 26);
     if (!selection) run.frame.startProgram("SOLVIK");
     run.choice = *selection;
 
