@@ -1,7 +1,7 @@
 #include "end_of_day_reports/category_report.h"
 
+#include "common/printer_output.h"
 #include "end_of_day_reports/dif_export.h"
-#include "end_of_day_reports/printer_output.h"
 #include "end_of_day_reports/set_files.h"
 
 namespace vantro::end_of_day_reports {
@@ -58,7 +58,8 @@ void printHeading(ReportRun& run) {
     using Line = common::PrintLine;
     printerOnly(run, [](Line& line) { line.end(); });
     printerOnly(run, [&](Line& line) {
-        line.text(controlCode(control.printerLeadIn) + controlCode(control.condensedOn))
+        line.text(common::controlCode(control.printerLeadIn) +
+                  common::controlCode(control.condensedOn))
             .tab(36)
             .text(run.reportPassName + " CATEGORY REPORT " + run.rangeHeading)
             .end();

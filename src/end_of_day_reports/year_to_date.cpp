@@ -1,8 +1,8 @@
 #include "end_of_day_reports/year_to_date.h"
 
 #include "common/field_entry.h"
+#include "common/printer_output.h"
 #include "end_of_day_reports/category_report.h"
-#include "end_of_day_reports/printer_output.h"
 #include "end_of_day_reports/set_files.h"
 
 namespace vantro::end_of_day_reports {
@@ -38,12 +38,12 @@ void yearToDatePass(ReportRun& run) {
     run.yearToDatePassDone = true;
     if (run.printing()) {
         const records::ControlRecord& control = run.frame.control();
-        const std::string leadIn = controlCode(control.printerLeadIn);
-        sendFormFeed(run.frame);
+        const std::string leadIn = common::controlCode(control.printerLeadIn);
+        common::sendFormFeed(run.frame);
         // No line end follows these codes: they lead the next printed line.
-        run.frame.printer().write(leadIn + controlCode(control.condensedOff));
-        printLetterhead(run.frame);
-        run.frame.printer().write(leadIn + controlCode(control.condensedOn));
+        run.frame.printer().write(leadIn + common::controlCode(control.condensedOff));
+        common::printLetterhead(run.frame);
+        run.frame.printer().write(leadIn + common::controlCode(control.condensedOn));
     }
     run.reportPassName = "YTD";
     run.frame.close(kSetSlot);
@@ -123,9 +123,9 @@ void endReportRun(ReportRun& run) {
     }
     if (run.printing()) {
         const records::ControlRecord& control = run.frame.control();
-        sendFormFeed(run.frame);
-        sendCodes(run.frame,
-                  controlCode(control.printerLeadIn) + controlCode(control.condensedOff));
+        common::sendFormFeed(run.frame);
+        common::sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
+                                         common::controlCode(control.condensedOff));
     }
     run.frame.startProgram("OBRIN");
 }

@@ -2,10 +2,10 @@
 
 #include "common/field_entry.h"
 #include "common/frame.h"
+#include "common/printer_output.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/income_statement.h"
 #include "end_of_day_reports/journal_listing.h"
-#include "end_of_day_reports/printer_output.h"
 #include "end_of_day_reports/report_range.h"
 #include "end_of_day_reports/year_to_date.h"
 #include "records/journal_record.h"
@@ -57,7 +57,7 @@ void runZorbel(platform::Machine& machine) {
     screen.locate(3, 1);
     screen.write(std::string(1, '\0'));
     run.pageNumber = 1;
-    if (run.printing()) printLetterhead(frame);
+    if (run.printing()) common::printLetterhead(frame);
     printJournalHeading(run);
     listJournal(run, journalCount);
 

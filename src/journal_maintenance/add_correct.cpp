@@ -34,7 +34,7 @@ void addTransactions(JournalRun& run) {
     run.linesAdded = 0;
     writeAt(run, 1, 40, "A D D ->");
     run.frame.screen().locate(4, 1);
-    clearToEndOfRow16(run);
+    common::clearToEndOfRow16(run.frame);
     openCustomerFiles(run);
     for (;;) {
         // Each new line starts as a copy of the entry just added.
@@ -55,7 +55,7 @@ void correctTransactions(JournalRun& run) {
     run.journalMode = kCorrect;
     writeAt(run, 1, 40, "CORRECT");
     run.frame.screen().locate(3, 64);
-    clearToEndOfRow16(run);
+    common::clearToEndOfRow16(run.frame);
     openCustomerFiles(run);
     for (;;) {
         const std::int64_t n = askRecordNumber(run);

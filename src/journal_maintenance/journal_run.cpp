@@ -41,20 +41,6 @@ void showMessage(JournalRun& run, std::string_view text) {
     run.frame.screen().endLine();
 }
 
-void clearToEndOfRow16(JournalRun& run) {
-    platform::Screen& screen = run.frame.screen();
-    int column = screen.outputColumn();
-    for (int row = screen.cursorRow(); row <= 16; ++row) {
-        if (column <= platform::Screen::kColumns) {
-            screen.locate(row, column);
-            screen.write(std::string(
-                static_cast<std::size_t>(platform::Screen::kColumns + 1 - column), ' '));
-        }
-        column = 1;
-    }
-    if (screen.cursorRow() <= 16) screen.locate(17, 1);
-}
-
 std::string promptLine(std::string_view text) {
     std::string line(text);
     if (line.size() < kPromptLineLength) line.resize(kPromptLineLength, ' ');
@@ -102,8 +88,7 @@ void openCustomerFiles(JournalRun& run) {
 
 bool writeRecordChecked(JournalRun& run, int slot, std::int64_t n,
                         std::span<const std::uint8_t> bytes) {
-    return run.frame.attempt(
-        [&] { return run.frame.machine().disk.writeRecord(slot, n, bytes); });
+    return run.frame.attempt([&] { return run.frame.machine().disk.writeRecord(slot, n, bytes); });
 }
 
 bool writeJournalEntry(JournalRun& run, std::int64_t n) {

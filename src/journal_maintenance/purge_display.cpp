@@ -27,7 +27,7 @@ char askAnswer(JournalRun& run) {
 void showPageLine(JournalRun& run, std::int64_t currentRecord) {
     if (run.entryPositions[0] > kLastLinePosition) {
         run.frame.screen().locate(4, 1);
-        clearToEndOfRow16(run);
+        common::clearToEndOfRow16(run.frame);
         run.entryPositions[0] = kFirstLinePosition;
     }
     showLine(run, false);
@@ -45,7 +45,7 @@ void purgeDisplayTransactions(JournalRun& run) {
     run.journalMode = kPurgeDisplay;
     writeAt(run, 1, 40, "R e c o r d # ->");
     run.frame.screen().locate(4, 1);
-    clearToEndOfRow16(run);
+    common::clearToEndOfRow16(run.frame);
 
     // Steps since an entry was last shown: a whole round (the record numbers 1 to the
     // count, and the one above it where each round starts) without one means every

@@ -1,11 +1,11 @@
-#include "end_of_day_reports/printer_output.h"
+#include "common/printer_output.h"
 
 #include "common/print_line.h"
 #include "records/control_record.h"
 
 #include <cmath>
 
-namespace vantro::end_of_day_reports {
+namespace vantro::common {
 namespace {
 
 // The letterhead centres each text by the full width of its field, halves upward.
@@ -21,49 +21,43 @@ std::string controlCode(std::int16_t code) {
     return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
 }
 
-bool printerPasses(common::Frame& frame) {
+bool printerPasses(Frame& frame) {
     frame.checkPrinter();
     return !frame.printerOff();
 }
 
-bool sendFormFeed(common::Frame& frame) {
+bool sendFormFeed(Frame& frame) {
     if (!printerPasses(frame)) return false;
     frame.attempt([&] { return frame.machine().printer.formFeed(); });
     return true;
 }
 
-void sendCodes(common::Frame& frame, std::string_view bytes) {
+void sendCodes(Frame& frame, std::string_view bytes) {
     frame.checkPrinter();
     if (frame.printerOff()) return;
     frame.attempt([&] { return frame.machine().printer.write(bytes); });
 }
 
-void printLetterhead(common::Frame& frame) {
+void printLetterhead(Frame& frame) {
     const records::ControlRecord& control = frame.control();
     const std::string leadIn = controlCode(control.printerLeadIn);
-    common::OutputDevice& printer = frame.printer();
+    OutputDevice& printer = frame.printer();
 
-    common::PrintLine(printer)
+    PrintLine(printer)
         .text(leadIn + controlCode(control.enlargedOn))
         .tab(centredColumn(50, records::kStoreNameLength))
         .text(records::decodeStoreName(control))
         .text(leadIn + controlCode(control.enlargedOff))
         .end();
-    common::PrintLine(printer)
+    PrintLine(printer)
         .tab(centredColumn(80, kAddressWidths[0]))
         .text(control.addressLine1)
         .tab(70)
         .text(frame.machine().clock.dateText())
         .end();
-    common::PrintLine(printer)
-        .tab(centredColumn(80, kAddressWidths[1]))
-        .text(control.addressLine2)
-        .end();
-    common::PrintLine(printer)
-        .tab(centredColumn(80, kAddressWidths[2]))
-        .text(control.addressLine3)
-        .end();
-    common::PrintLine(printer).end();
+    PrintLine(printer).tab(centredColumn(80, kAddressWidths[1])).text(control.addressLine2).end();
+    PrintLine(printer).tab(centredColumn(80, kAddressWidths[2])).text(control.addressLine3).end();
+    PrintLine(printer).end();
 }
 
-} // namespace vantro::end_of_day_reports
+} // namespace vantro::common

@@ -5,24 +5,24 @@
 #include <cstdint>
 #include <string>
 
-namespace vantro::end_of_day_reports {
+namespace vantro::common {
 
 // A printer control code of the control record as the byte it sends.
 std::string controlCode(std::int16_t code);
 
 // Runs the printer check; true when the next printed line may go out.
-bool printerPasses(common::Frame& frame);
+bool printerPasses(Frame& frame);
 
 // Sends a form feed when the printer check lets it; false when the check stopped it.
-bool sendFormFeed(common::Frame& frame);
+bool sendFormFeed(Frame& frame);
 
 // Sends bytes that no line end follows (control codes at the end of a run), when
 // the printer check lets them through.
-void sendCodes(common::Frame& frame, std::string_view bytes);
+void sendCodes(Frame& frame, std::string_view bytes);
 
 // The store letterhead on the printer: the enlarged store name, the address lines
 // centred, today's date at column 70, an empty line. Each line passes the printer
 // check; bytes already waiting on the printer line count as columns.
-void printLetterhead(common::Frame& frame);
+void printLetterhead(Frame& frame);
 
-} // namespace vantro::end_of_day_reports
+} // namespace vantro::common
