@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "customer_listing/parquin.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
@@ -11,6 +12,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
+    registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
     registry.registerProgram(
         "OBRIN",

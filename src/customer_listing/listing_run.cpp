@@ -1,0 +1,35 @@
+#include "customer_listing/listing_run.h"
+
+#include "common/frame_variant.h"
+
+namespace vantro::customer_listing {
+
+ListingRun::ListingRun(platform::Machine& machine)
+    : frame(machine, common::customerListingVariant()) {}
+
+void writeAt(ListingRun& run, int row, int column, std::string_view text) {
+    run.frame.screen().locate(row, column);
+    run.frame.screen().write(text);
+}
+
+records::CustomerRecord readCustomer(ListingRun& run, std::int64_t n) {
+    return records::readCustomerRecord(run.frame, kCustomerSlot, n);
+}
+
+bool passesFilter(const ListingRun& run, const records::CustomerRecord& customer) {
+    switch (run.taxFilter) {
+    case TaxFilter::TaxableOnly:
+        return customer.taxNumber <= 0;
+    case TaxFilter::NotTaxableOnly:
+        return customer.taxNumber != 0;
+    case TaxFilter::All:
+        break;
+    }
+    return true;
+}
+
+void backToCustomerMaintenance(ListingRun& run) {
+    run.frame.startProgram("LORMAT");
+}
+
+} // namespace vantro::customer_listing

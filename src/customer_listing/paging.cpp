@@ -1,0 +1,48 @@
+#include "customer_listing/listing_steps.h"
+
+#include <string>
+
+namespace vantro::customer_listing {
+namespace {
+
+// The paging question; Escape and "Q" end the program at once.
+Paging askPaging(ListingRun& run) {
+    common::FieldEntry& entry = run.entry;
+    entry.fieldLength = 1;
+    entry.promptText = "(N)ext, (P)revious, (S)kip or (Q)uit ?";
+    entry.promptText.resize(64, ' ');
+    entry.promptPosition = 960; // row 16, column 1
+    entry.fieldPosition = 998;  // row 16, column 39
+    entry.lowestCharacter = 'N';
+    entry.highestCharacter = 'S';
+    entry.leadCharacter = 'N';
+    entry.enterField(run.frame);
+    writeAt(run, 16, 1, common::Frame::kBlankLine);
+    const char answer = entry.entryText.empty() ? 'N' : entry.entryText[0];
+    if (entry.escaped() || answer == 'Q') backToCustomerMaintenance(run);
+    if (answer == 'S') run.skipPrompts = true;
+    return answer == 'P' ? Paging::Previous : Paging::Next;
+}
+
+} // namespace
+
+Paging listCustomer(ListingRun& run) {
+    showCustomerForm(run);
+    if (run.printToPrinter) printCustomerLine(run);
+    run.totalBalance += run.customer.balance;
+    ++run.totalCount;
+    if (run.printToPrinter || run.skipPrompts) return Paging::Next;
+    return askPaging(run);
+}
+
+// The totals then hold the customers before the one shown next, which adds itself
+// again: a customer shown a second time is counted once.
+void stepBack(ListingRun& run, const records::CustomerRecord* previous) {
+    --run.totalCount;
+    run.totalBalance -= run.customer.balance;
+    if (!previous) return;
+    --run.totalCount;
+    run.totalBalance -= previous->balance;
+}
+
+} // namespace vantro::customer_listing
