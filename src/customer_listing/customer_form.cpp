@@ -12,9 +12,10 @@ namespace {
 // As wide as " DELETED !!!" past the number's first column.
 constexpr std::size_t kDeletedTail = 7;
 
-// A postal code (letters first, no number) as "A1B 2C3"; a zip code as stored.
+// A postal code (letters first, no number) as "A1B 2C3"; a zip code as stored, with a
+// blank after it that wipes the last character of a postal code shown before.
 std::string formPostalCode(const std::string& postalCode) {
-    if (common::readNumber(postalCode) != 0) return postalCode;
+    if (common::readNumber(postalCode) != 0) return postalCode + " ";
     return postalCode.substr(0, 3) + " " + postalCode.substr(postalCode.size() - 3);
 }
 
