@@ -88,8 +88,12 @@ void runMainMenu(platform::Machine& machine,
             screen.clear();
             frame.endProgram();
         }
-        const char* program = kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program;
-        if (isAvailable(program)) frame.startProgram(program);
+        // Enter on an empty field (or Down) gives 0: like any other choice outside the
+        // menu it only rings the bell.
+        if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(kMenu.size())) {
+            const char* program = kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program;
+            if (isAvailable(program)) frame.startProgram(program);
+        }
         screen.bell();
     }
 }

@@ -20,7 +20,9 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     for (const Case& c :
          {Case{"{F8}", "ended: waiting for a key in VOSKER"},
           Case{"x8", "ended: waiting for a key in VOSKER"}, Case{"{F10}", "ended: exit"},
-          Case{"{Esc}", "ended: exit"}, Case{"3", "ended: waiting for a key in OBRIN"}}) {
+          Case{"{Esc}", "ended: exit"}, Case{"3", "ended: waiting for a key in OBRIN"},
+          // Enter on the empty field and Down give 0, which is no entry of the menu.
+          Case{"{Enter}{Down}{F8}", "ended: waiting for a key in VOSKER"}}) {
         auto run = runScenario(store, "OBRIN", c.keys);
         EXPECT_EQ(run.result.lastErrorLine(), c.outcome) << c.keys;
     }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vantro::testsupport {
 
@@ -50,13 +51,20 @@ class PauseRecordingBackend : public platform::HeadlessBackend {
 InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
                                   const std::string& program, std::string_view keys,
                                   std::string_view clock) {
+    return runHeadlessInProcess(machineDir, program, platform::parseKeyScript(keys), clock);
+}
+
+InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
+                                  const std::string& program,
+                                  std::vector<platform::ScriptStep> script,
+                                  std::string_view clock) {
     static const suite::ProgramRegistry registry = [] {
         suite::ProgramRegistry r;
         suite::registerAllPrograms(r);
         return r;
     }();
     InProcessRun run;
-    PauseRecordingBackend backend(platform::parseKeyScript(keys), run.pauses);
+    PauseRecordingBackend backend(std::move(script), run.pauses);
     platform::Machine machine(machineDir, platform::loadMachineConfig(machineDir), backend,
                               platform::Clock(machineDir, clock));
     suite::Supervisor supervisor(machine, registry, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/key_script.h"
 #include "suite/supervisor.h"
 
 #include <chrono>
@@ -24,6 +25,10 @@ struct InProcessRun {
 // the run ends at a program outside the system or when the keys are used up.
 InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
                                   const std::string& program, std::string_view keys,
+                                  std::string_view clock = "11-30-2026 18:00:00");
+InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
+                                  const std::string& program,
+                                  std::vector<platform::ScriptStep> script,
                                   std::string_view clock = "11-30-2026 18:00:00");
 
 // How a child process ended.

@@ -1,0 +1,52 @@
+// Random key scripts against every program of the system; see support/random_keys.h.
+#include "programs/kapron_random_keys.h"
+#include "support/random_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace vantro {
+namespace {
+
+using testsupport::RandomKeyTarget;
+
+// One row per program: its name and the documented ends of its runs besides waiting
+// for a key ("start NAME" of a program outside the system, "exit").
+const std::vector<RandomKeyTarget> kPrograms = {
+    {.program = "ZORBEL", .outcomes = {"start OBRIN"}},
+    {.program = "KAPRON",
+     .outcomes = {"start OBRIN", "start GASTOL", "start LORMAT"},
+     .moreShapes = testsupport::kapronStoreShapes(),
+     .checkFiles = testsupport::kapronFileFaults},
+    {.program = "VOSKER", .outcomes = {"start OBRIN"}},
+};
+
+// The main menu leads to every program, so its runs end as any of theirs, or quit.
+RandomKeyTarget mainMenu() {
+    RandomKeyTarget menu{.program = "OBRIN", .outcomes = {"exit"}};
+    for (const RandomKeyTarget& program : kPrograms)
+        for (const std::string& end : program.outcomes)
+            if (std::ranges::find(menu.outcomes, end) == menu.outcomes.end())
+                menu.outcomes.push_back(end);
+    return menu;
+}
+
+std::vector<RandomKeyTarget> allTargets() {
+    std::vector<RandomKeyTarget> targets = kPrograms;
+    targets.push_back(mainMenu());
+    return targets;
+}
+
+class RandomKeys : public testing::TestWithParam<RandomKeyTarget> {};
+
+TEST_P(RandomKeys, EveryRunEndsAsDocumentedAndLeavesTheFilesWhole) {
+    testsupport::runRandomKeyScripts(GetParam());
+}
+
+std::string programName(const testing::TestParamInfo<RandomKeyTarget>& run) {
+    return run.param.program;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, testing::ValuesIn(allTargets()), programName);
+
+} // namespace
+} // namespace vantro
