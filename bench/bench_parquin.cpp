@@ -7,16 +7,15 @@
 #include "platform/machine.h"
 #include "records/customer_record.h"
 #include "records/record_file.h"
+#include "scratch_store.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
-#include "tools/setup_command.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -56,13 +55,6 @@ suite::Outcome runHeadless(const fs::path& machineDir, const std::string& progra
 class OneLetterStore {
   public:
     OneLetterStore() {
-        char pattern[] = "/tmp/vantro-bench-parquin-XXXXXX";
-        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
-        dir_ = pattern;
-        machine_ = dir_ / "store";
-        std::ostringstream out, err;
-        if (tools::runSetupCommand({machine_.string()}, out, err) != 0)
-            throw std::runtime_error(err.str());
         std::vector<records::CustomerRecord> customers(kCustomers);
         for (int n = 1; n <= kCustomers; ++n) {
             auto& c = customers[static_cast<std::size_t>(n - 1)];
@@ -71,24 +63,17 @@ class OneLetterStore {
             c.balance = static_cast<float>(n % 100);
         }
         const auto bytes = records::recordFileBytes(customers, records::encodeCustomerRecord);
-        std::ofstream(machine_ / "C" / "CUSTFILE.DAT", std::ios::binary | std::ios::trunc)
+        std::ofstream(scratch_.file("CUSTFILE.DAT"), std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
-        if (runHeadless(machine_, "VOSKER", "C").line != "ended: start OBRIN")
+        if (runHeadless(machine(), "VOSKER", "C").line != "ended: start OBRIN")
             throw std::runtime_error("the index rebuild failed");
     }
-    ~OneLetterStore() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    OneLetterStore(const OneLetterStore&) = delete;
-    OneLetterStore& operator=(const OneLetterStore&) = delete;
 
-    const fs::path& machine() const { return machine_; }
+    const fs::path& machine() const { return scratch_.machine(); }
 
   private:
-    fs::path dir_;
-    fs::path machine_;
+    bench::ScratchStore scratch_;
 };
 
 const OneLetterStore& store() {

@@ -116,11 +116,7 @@ struct Files {
           control(store.read("CONTROL.DAT")), index(store.read("FILEKEYS.DAT")) {}
 };
 
-struct Row {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
+using Row = testsupport::SnapRow;
 
 struct Scenario {
     const char* name;
@@ -406,16 +402,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-std::string rowsOf(const testsupport::ScenarioRun& run) {
-    std::string text;
-    for (const auto& snap : run.snapshots) {
-        text += snap.header + "\n";
-        for (const auto& row : snap.rows)
-            text += row + "\n";
-    }
-    return text;
-}
-
 // Every byte of a file is as it was, but for the records the run wrote.
 void expectOnlyTheseRecords(const std::string& before, const std::string& after,
                             std::size_t recordLength, const std::map<int, std::string>& written,
@@ -444,15 +430,7 @@ TEST_P(KapronScenario, Runs) {
     auto run = testsupport::runScenario(store->machine(), "KAPRON", s.keys, s.clock);
 
     EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const Row& r : s.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row << "\n"
-            << rowsOf(run);
-    }
+    testsupport::expectRows(run, s.rows);
 
     const Files after(*store);
     EXPECT_EQ(store->control().journalCount, s.journalCount);

@@ -102,11 +102,7 @@ std::vector<int> listedNumbers(const std::vector<std::string>& printed) {
     return numbers;
 }
 
-struct Row {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
+using Row = testsupport::SnapRow;
 
 struct Scenario {
     const char* name;
@@ -265,16 +261,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-std::string rowsOf(const testsupport::ScenarioRun& run) {
-    std::string text;
-    for (const auto& snap : run.snapshots) {
-        text += snap.header + "\n";
-        for (const auto& row : snap.rows)
-            text += row + "\n";
-    }
-    return text;
-}
-
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
@@ -289,15 +275,7 @@ TEST_P(ParquinScenario, Runs) {
     auto run = testsupport::runScenario(store->machine(), "PARQUIN", s.keys);
 
     EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const Row& r : s.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row << "\n"
-            << rowsOf(run);
-    }
+    testsupport::expectRows(run, s.rows);
     EXPECT_EQ(listedNumbers(store->printedLines()), s.printed);
     // The program only reads.
     EXPECT_EQ(store->read("CUSTFILE.DAT"), customersBefore);

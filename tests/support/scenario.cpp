@@ -1,5 +1,7 @@
 #include "support/scenario.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +31,32 @@ ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::stri
                             "--screen", screenFile.string(), "--clock", clock, program});
     run.snapshots = readSnapshots(screenFile);
     return run;
+}
+
+namespace {
+
+std::string allSnapshots(const ScenarioRun& run) {
+    std::string text;
+    for (const auto& snap : run.snapshots) {
+        text += snap.header + "\n";
+        for (const auto& row : snap.rows)
+            text += row + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows) {
+    ASSERT_FALSE(run.snapshots.empty());
+    for (const SnapRow& r : rows) {
+        const std::size_t index =
+            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
+        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
+        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
+            << "snap " << r.snap << " row " << r.row << "\n"
+            << allSnapshots(run);
+    }
 }
 
 } // namespace vantro::testsupport

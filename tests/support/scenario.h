@@ -26,6 +26,16 @@ struct ScenarioRun {
     const Snapshot& last() const { return snapshots.back(); }
 };
 
+// A row a snapshot should show: snap counts from 1, 0 is the screen at the end.
+struct SnapRow {
+    int snap;
+    int row;
+    std::string text;
+};
+
+// Checks every row against the run's snapshots; a mismatch shows them all.
+void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows);
+
 // Runs `program` headless on the machine directory with the key script, at the
 // given clock ("MM-DD-YYYY HH:MM:SS").
 ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::string& program,
