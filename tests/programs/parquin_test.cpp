@@ -1,4 +1,5 @@
 // PARQUIN, the customer file listing program, run headless on a small store.
+#include "customer_listing/listing_steps.h"
 #include "records/control_record.h"
 #include "records/customer_record.h"
 #include "support/scenario.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -362,6 +365,54 @@ TEST(ParquinPrinted, FiftyThreeCustomersMakeTwoPages) {
     const std::vector<std::string> end(printed.begin() + 74, printed.end());
     EXPECT_EQ(end, (std::vector<std::string>{"", total + "      $53.00", "\f", normal}));
     EXPECT_EQ(customerLines(printed).size(), 53U);
+}
+
+// Texts compared character code by character code (0 to 255), the first difference
+// deciding; a text that ends first is the smaller.
+bool comesBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+// The exchange sort of neighbours the listing is defined by, on the same entries.
+void exchangeSort(std::vector<customer_listing::Candidate>& list) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            if (comesBefore(list[i + 1].name, list[i].name)) {
+                std::swap(list[i], list[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+TEST(ParquinNameSort, OrdersAsTheExchangeSort) {
+    // Few distinct names, so that many are equal; empty names of entries without a
+    // customer; bytes above 127, which count as high codes; names of zero bytes, as
+    // read beyond the end of the file.
+    const std::vector<std::string> names = {"",
+                                            "SMITH, JOHN",
+                                            "SMITH, ANN",
+                                            "SMITH",
+                                            "SMITH, JOHN ",
+                                            "S\xe9"
+                                            "BASTIEN",
+                                            "SZ",
+                                            std::string(40, '\0')};
+    std::mt19937 random(14);
+    std::vector<customer_listing::Candidate> list(600);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].customerNumber = static_cast<std::int16_t>(i);
+        list[i].name = names[random() % names.size()];
+    }
+    std::vector<customer_listing::Candidate> expected = list;
+    exchangeSort(expected);
+    customer_listing::sortByName(list);
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].customerNumber, expected[i].customerNumber) << "entry " << i;
 }
 
 } // namespace
