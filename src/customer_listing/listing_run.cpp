@@ -12,6 +12,26 @@ void writeAt(ListingRun& run, int row, int column, std::string_view text) {
     run.frame.screen().write(text);
 }
 
+std::string filledPrompt(std::string_view text) {
+    std::string line(text);
+    if (line.size() < 64) line.resize(64, ' ');
+    return line;
+}
+
+char askField(ListingRun& run, std::string prompt, int promptPosition, int fieldPosition,
+              char lowest, char highest, char lead, int fieldLength) {
+    common::FieldEntry& entry = run.entry;
+    entry.fieldLength = fieldLength;
+    entry.promptText = std::move(prompt);
+    entry.promptPosition = promptPosition;
+    entry.fieldPosition = fieldPosition;
+    entry.lowestCharacter = lowest;
+    entry.highestCharacter = highest;
+    entry.leadCharacter = lead;
+    entry.enterField(run.frame);
+    return entry.entryText.empty() ? lead : entry.entryText[0];
+}
+
 records::CustomerRecord readCustomer(ListingRun& run, std::int64_t n) {
     return records::readCustomerRecord(run.frame, kCustomerSlot, n);
 }

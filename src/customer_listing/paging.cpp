@@ -7,19 +7,11 @@ namespace {
 
 // The paging question; Escape and "Q" end the program at once.
 Paging askPaging(ListingRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = "(N)ext, (P)revious, (S)kip or (Q)uit ?";
-    entry.promptText.resize(64, ' ');
-    entry.promptPosition = 960; // row 16, column 1
-    entry.fieldPosition = 998;  // row 16, column 39
-    entry.lowestCharacter = 'N';
-    entry.highestCharacter = 'S';
-    entry.leadCharacter = 'N';
-    entry.enterField(run.frame);
+    // Row 16 from column 1, the answer at column 39.
+    const char answer = askField(run, filledPrompt("(N)ext, (P)revious, (S)kip or (Q)uit ?"), 960,
+                                 998, 'N', 'S', 'N');
     writeAt(run, 16, 1, common::Frame::kBlankLine);
-    const char answer = entry.entryText.empty() ? 'N' : entry.entryText[0];
-    if (entry.escaped() || answer == 'Q') backToCustomerMaintenance(run);
+    if (run.entry.escaped() || answer == 'Q') backToCustomerMaintenance(run);
     if (answer == 'S') run.skipPrompts = true;
     return answer == 'P' ? Paging::Previous : Paging::Next;
 }
