@@ -187,7 +187,11 @@ void enterLine(JournalRun& run) {
             --fieldIndex;
             continue;
         }
-        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) continue;
+        if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) {
+            // The refused text must not stay on the line as if it were part of the entry.
+            writeLineAt(run, run.entryPositions[0]);
+            continue;
+        }
         showLine(run);
         ++fieldIndex;
     }

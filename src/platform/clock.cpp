@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -13,6 +14,14 @@ bool validDate(int month, int day, int year) {
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     int length = lengths[month - 1] + (month == 2 && leap ? 1 : 0);
     return day <= length;
+}
+
+// The years the PC's clock can hold.
+constexpr int kFirstYear = 1980;
+constexpr int kLastYear = 2099;
+
+bool inClockRange(int year) {
+    return year >= kFirstYear && year <= kLastYear;
 }
 
 std::tm brokenDown(std::time_t t) {
@@ -30,13 +39,35 @@ std::time_t hostWallClock() {
     return t + local.tm_gmtoff;
 }
 
+// The offset kept in the file, 0 when there is none. Bounded before it is added to
+// the host clock, so no offset can overflow the clock's arithmetic.
+std::time_t readOffset(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return 0;
+    std::string text;
+    in >> text; // one word: the number without the line end
+    std::string rest;
+    long long offset = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), offset);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || in >> rest)
+        throw std::runtime_error(file.string() + ": \"" + text.substr(0, 20) +
+                                 "\" is not a whole number of seconds (remove it to use the "
+                                 "host clock)");
+    constexpr long long kCentury = 100LL * 366 * 24 * 3600;
+    if (offset < -2 * kCentury || offset > 2 * kCentury ||
+        !inClockRange(brokenDown(hostWallClock() + static_cast<std::time_t>(offset)).tm_year +
+                      1900))
+        throw std::runtime_error(file.string() + ": " + text +
+                                 " seconds move the clock outside the years " +
+                                 std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                                 " (remove it to use the host clock)");
+    return static_cast<std::time_t>(offset);
+}
+
 } // namespace
 
-Clock::Clock(std::filesystem::path machineDir) : machineDir_(std::move(machineDir)) {
-    std::ifstream in(machineDir_ / kOffsetFile);
-    long long offset = 0;
-    if (in >> offset) offset_ = static_cast<std::time_t>(offset);
-}
+Clock::Clock(std::filesystem::path machineDir)
+    : machineDir_(std::move(machineDir)), offset_(readOffset(machineDir_ / kOffsetFile)) {}
 
 Clock::Clock(std::filesystem::path machineDir, std::string_view fixedStart)
     : machineDir_(std::move(machineDir)) {
@@ -85,7 +116,7 @@ std::string Clock::timeText() const {
 }
 
 bool Clock::setDate(int month, int day, int year) {
-    if (!validDate(month, day, year)) return false;
+    if (!validDate(month, day, year) || !inClockRange(year)) return false;
     std::tm tm = brokenDown(now());
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;

@@ -17,6 +17,8 @@ class Clock {
   public:
     static constexpr const char* kOffsetFile = "clock.offset";
 
+    // Throws std::runtime_error naming the offset file when it holds no whole number of
+    // seconds or one that moves the clock outside the years 1980 to 2099.
     explicit Clock(std::filesystem::path machineDir);
     // A fixed clock starting at "MM-DD-YYYY HH:MM:SS"; throws std::invalid_argument.
     Clock(std::filesystem::path machineDir, std::string_view fixedStart);
@@ -25,7 +27,8 @@ class Clock {
     std::string dateText() const;
     // "HH:MM:SS"
     std::string timeText() const;
-    // Sets the date (month, day, four-digit year) or the time; false for an impossible one.
+    // Sets the date (month, day, four-digit year, 1980 to 2099) or the time; false for
+    // an impossible one.
     bool setDate(int month, int day, int year);
     bool setTime(int hours, int minutes, int seconds);
 

@@ -100,6 +100,7 @@ void Screen::endLine() {
 }
 
 void Screen::clear() {
+    if (observer_) observer_->screenClearing(*this);
     for (int r = 1; r <= kRows; ++r) {
         cells_[r - 1].fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
                                 static_cast<std::uint8_t>(background_)});
@@ -128,6 +129,7 @@ void Screen::lineFeed() {
 }
 
 void Screen::scrollWindow() {
+    if (observer_) observer_->rowScrolledOff(cells_[0]);
     for (int r = 1; r < kWindowRows; ++r) {
         cells_[r - 1] = cells_[r];
         touch(r);

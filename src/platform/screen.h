@@ -6,17 +6,25 @@
 
 namespace vantro::platform {
 
+struct Cell {
+    std::uint8_t character = ' ';
+    std::uint8_t foreground = 7; // 0-15, 16-31 the same colours blinking
+    std::uint8_t background = 0; // 0-7
+};
+
+using ScreenRow = std::array<Cell, 80>;
+
+class Screen;
+
 // Told when the screen changes, so a backend can redraw at its own pace.
 class ScreenObserver {
   public:
     virtual ~ScreenObserver() = default;
     virtual void screenChanged() = 0;
-};
-
-struct Cell {
-    std::uint8_t character = ' ';
-    std::uint8_t foreground = 7; // 0-15, 16-31 the same colours blinking
-    std::uint8_t background = 0; // 0-7
+    // Row 1 of the text window as it leaves the screen when the window scrolls.
+    virtual void rowScrolledOff(const ScreenRow& row) { (void)row; }
+    // The screen as it stands just before it is cleared.
+    virtual void screenClearing(const Screen& screen) { (void)screen; }
 };
 
 // The PC's 80x25 text screen. Rows and columns count from 1.
@@ -30,7 +38,7 @@ struct Cell {
 class Screen {
   public:
     static constexpr int kRows = 25;
-    static constexpr int kColumns = 80;
+    static constexpr int kColumns = static_cast<int>(std::tuple_size_v<ScreenRow>);
     static constexpr int kWindowRows = 24;
 
     Screen();
@@ -57,6 +65,7 @@ class Screen {
     int bellCount() const { return bells_; }
 
     const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+    const ScreenRow& row(int row) const { return cells_[row - 1]; }
     // Bumped on every change of a row; lets a backend redraw only what changed.
     std::uint64_t rowVersion(int row) const { return rowVersions_[row - 1]; }
     std::uint64_t version() const { return version_; }
@@ -70,7 +79,7 @@ class Screen {
     void touch(int row);
     void changed();
 
-    std::array<std::array<Cell, kColumns>, kRows> cells_{};
+    std::array<ScreenRow, kRows> cells_{};
     std::array<std::uint64_t, kRows> rowVersions_{};
     std::uint64_t version_ = 0;
     int row_ = 1;

@@ -5,8 +5,27 @@
 
 #include <curses.h>
 
+#include <array>
+
 namespace vantro::platform {
 namespace {
+
+// Far above the codes ncurses gives to keys of its own.
+constexpr std::uint32_t kPageBackCode = 0x7100;
+constexpr std::uint32_t kPageForwardCode = 0x7101;
+constexpr std::uint32_t kPauseCode = 0x7102;
+constexpr std::uint32_t kCtrlS = 19;
+
+// Alt+PgUp and Alt+PgDn as xterm-like terminals send them, and as terminals that send
+// Alt as a leading Escape do. Most terminals keep the Pause key to themselves; those
+// that report every key send this for it.
+constexpr std::array<OwnKey, 5> kOwnKeys{{
+    {"\x1b[5;3~", kPageBackCode},
+    {"\x1b\x1b[5~", kPageBackCode},
+    {"\x1b[6;3~", kPageForwardCode},
+    {"\x1b\x1b[6~", kPageForwardCode},
+    {"\x1b[57362u", kPauseCode},
+}};
 
 std::string extended(char scanCode) {
     return std::string{'\0', scanCode};
@@ -46,6 +65,31 @@ std::optional<std::string> forKeyCode(std::uint32_t code) {
 }
 
 } // namespace
+
+std::span<const OwnKey> ownKeys() {
+    return kOwnKeys;
+}
+
+TerminalKey terminalKeyFor(bool isKeyCode, std::uint32_t value) {
+    if (isKeyCode) {
+        switch (value) {
+        case kPageBackCode:
+            return {TerminalAction::PageBack, {}};
+        case kPageForwardCode:
+            return {TerminalAction::PageForward, {}};
+        case kPauseCode:
+            return {TerminalAction::Hold, {}};
+        case KEY_RESIZE:
+            return {TerminalAction::Resize, {}};
+        default:
+            break;
+        }
+    } else if (value == kCtrlS) {
+        return {TerminalAction::Hold, {}};
+    }
+    if (auto key = pcKeyFor(isKeyCode, value)) return {TerminalAction::PcKey, *key};
+    return {};
+}
 
 std::optional<std::string> pcKeyFor(bool isKeyCode, std::uint32_t value) {
     if (isKeyCode) return forKeyCode(value);

@@ -6,6 +6,7 @@
 #include "suite/watchdog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,10 +24,18 @@ struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far more keys than any run needs; a bound for a script that never ends (/dev/zero).
+constexpr std::size_t kMaxKeyScriptBytes = 4 << 20;
+
 std::vector<platform::ScriptStep> readKeyScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
-    if (!in || in.bad()) throw RunError("cannot read the key script " + file.string());
+    std::string text(kMaxKeyScriptBytes + 1, '\0');
+    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in.is_open() || in.bad()) throw RunError("cannot read the key script " + file.string());
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxKeyScriptBytes)
+        throw RunError("the key script " + file.string() + " is larger than " +
+                       std::to_string(kMaxKeyScriptBytes >> 20) + " MB");
     try {
         return platform::parseKeyScript(text);
     } catch (const platform::KeyScriptError& e) {
@@ -52,6 +61,7 @@ std::optional<std::chrono::milliseconds> timeLimit(const RunOptions& options) {
 // Everything of one run that must exist before the first program starts.
 struct Run {
     platform::MachineConfig config;
+    std::optional<platform::Clock> clock;
     std::ofstream screenFile;
     std::unique_ptr<platform::Backend> backend;
 };
@@ -66,6 +76,11 @@ void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& ru
         run.config = platform::loadMachineConfig(options.machineDir);
     } catch (const std::runtime_error& e) {
         throw RunError(options.machineDir.string() + "/" + e.what());
+    }
+    try {
+        run.clock.emplace(startClock(options));
+    } catch (const std::exception& e) {
+        throw RunError(e.what());
     }
     if (!options.keysFile) {
         try {
@@ -88,21 +103,33 @@ void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& ru
 
 int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std::ostream& err) {
     Run run;
+    std::atomic<const Supervisor*> running = nullptr;
+    std::optional<Watchdog> watchdog;
+    // Started first: reading the key script (a FIFO, a device) can block as well.
+    if (auto limit = timeLimit(options))
+        watchdog.emplace(*limit, [&] {
+            if (const Supervisor* supervisor = running.load()) {
+                run.backend->finish();
+                err << "ended: timeout in " << supervisor->currentProgram() << std::endl;
+                _exit(kTimeoutStatus);
+            }
+            err << "error: the run did not start within its time limit"
+                << (options.keysFile
+                        ? " (reading the key script " + options.keysFile->string() + ")"
+                        : "")
+                << std::endl;
+            _exit(1);
+        });
     try {
         prepare(options, programs, run);
     } catch (const RunError& e) {
+        watchdog.reset();
         err << "error: " << e.what() << '\n';
         return 1;
     }
-    platform::Machine machine(options.machineDir, run.config, *run.backend, startClock(options));
+    platform::Machine machine(options.machineDir, run.config, *run.backend, std::move(*run.clock));
     Supervisor supervisor(machine, programs, options.keysFile && !options.follow);
-    std::optional<Watchdog> watchdog;
-    if (auto limit = timeLimit(options))
-        watchdog.emplace(*limit, [&] {
-            run.backend->finish();
-            err << "ended: timeout in " << supervisor.currentProgram() << std::endl;
-            _exit(kTimeoutStatus);
-        });
+    running = &supervisor;
     Outcome outcome = supervisor.run(options.program);
     watchdog.reset();
     run.backend->finish();

@@ -41,5 +41,28 @@ TEST(TerminalKeysTest, TerminalKeysBecomePcKeys) {
     }
 }
 
+TEST(TerminalKeysTest, SomeKeysAreTheTerminalsOwn) {
+    for (const OwnKey& key : ownKeys()) {
+        SCOPED_TRACE(key.sequence + 1);
+        EXPECT_NE(terminalKeyFor(true, key.code).action, TerminalAction::PcKey);
+    }
+    struct Case {
+        bool isKeyCode;
+        std::uint32_t value;
+        TerminalKey key;
+    };
+    const Case cases[] = {
+        {false, 19, {TerminalAction::Hold, {}}}, // Ctrl-S
+        {true, KEY_RESIZE, {TerminalAction::Resize, {}}},
+        {true, KEY_PPAGE, {TerminalAction::PcKey, std::string({'\0', 'I'})}},
+        {false, 'a', {TerminalAction::PcKey, "a"}},
+        {true, KEY_MOUSE, {TerminalAction::Other, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.isKeyCode << " " << c.value);
+        EXPECT_EQ(terminalKeyFor(c.isKeyCode, c.value), c.key);
+    }
+}
+
 } // namespace
 } // namespace vantro::platform

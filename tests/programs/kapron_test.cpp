@@ -252,13 +252,14 @@ const std::vector<Scenario>& scenarios() {
           {3, 1, kShortTitle + "  A D D ->   Month (01-12)"},
           {3, 4, " _/ 1    2     77   6.00   0.00   0.00   0.00   0.00   0.00  0.00"},
           {0, 16, kSelection}}},
+        // The refused day is wiped from the line: it shows the entry as it stands.
         {"AddAsksAgainForAMonthOrDayOutsideTheCalendar", Shape::Standard,
          keys({"1", "13{Snap}", "00", "12", "32{Snap}", "00", "31", customerAndEnters("1"),
                "{Enter}"}),
          kWaiting,
          {{1, 1, kShortTitle + "  A D D ->   Month (01-12)"},
           {2, 1, kShortTitle + "  A D D ->   Day (01-31)"},
-          {2, 4, "12/ _2   0      0   0.00   0.00   0.00   0.00   0.00   0.00  0.00"}},
+          {2, 4, "12/ _    0      0   0.00   0.00   0.00   0.00   0.00   0.00  0.00"}},
          4, {{4, entry(1, 365, 0)}}},
         // The first line has no date to copy: Enter cannot leave it undated (day 0
         // would file it as purged).

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vantro::suite {
@@ -44,6 +46,10 @@ class RunCommandTest : public testing::Test {
         options.keysFile = dir.path() / "keys.txt";
         options.screenFile = dir.path() / "screen.txt";
         options.program = "ASKER";
+    }
+
+    static void writeTo(const RunOptions& o, const char* name, const std::string& text) {
+        std::ofstream(o.machineDir / name, std::ios::binary) << text;
     }
 
     int run(const std::string& keys) {
@@ -106,6 +112,25 @@ TEST_F(RunCommandTest, ErrorsBeforeTheRun) {
         {"screen file in a missing folder",
          [](RunOptions& o) { o.screenFile = o.machineDir / "no/screen.txt"; },
          "error: cannot write " + (dir.path() / "no/screen.txt").string() + "\n"},
+        {"a key script without end", [](RunOptions& o) { o.keysFile = "/dev/zero"; },
+         "error: the key script /dev/zero is larger than 4 MB\n"},
+        {"a bad machine.conf value",
+         [](RunOptions& o) {
+             writeTo(o, "machine.conf", "printer = ready\ndrive-C-free = lots\n");
+         },
+         "error: " + dir.path().string() +
+             "/machine.conf line 2: drive-C-free = \"lots\": must be a whole number of bytes "
+             "from 0 to 9223372036854775807\n"},
+        {"a clock offset that is no number",
+         [](RunOptions& o) { writeTo(o, "clock.offset", "12x\n"); },
+         "error: " + (dir.path() / "clock.offset").string() +
+             ": \"12x\" is not a whole number of seconds (remove it to use the host clock)\n"},
+        // Far beyond the clock's years, where adding it to the time would overflow.
+        {"a clock offset beyond 2099",
+         [](RunOptions& o) { writeTo(o, "clock.offset", "9223372036854775000\n"); },
+         "error: " + (dir.path() / "clock.offset").string() +
+             ": 9223372036854775000 seconds move the clock outside the years 1980 to 2099 "
+             "(remove it to use the host clock)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +140,8 @@ TEST_F(RunCommandTest, ErrorsBeforeTheRun) {
         EXPECT_EQ(run("x"), 1);
         EXPECT_EQ(err.str(), c.message);
         options = saved;
+        std::filesystem::remove(dir.path() / "machine.conf");
+        std::filesystem::remove(dir.path() / "clock.offset");
     }
 }
 
@@ -127,8 +154,9 @@ TEST_F(RunCommandTest, MalformedScriptNamesFileAndLine) {
 TEST_F(RunCommandTest, BadMachineConfIsAnError) {
     dir.write("machine.conf", "printer = on fire\n");
     EXPECT_EQ(run("x"), 1);
-    EXPECT_EQ(err.str().rfind("error: " + dir.path().string() + "/machine.conf line 1: ", 0), 0u)
-        << err.str();
+    EXPECT_EQ(err.str(), "error: " + dir.path().string() +
+                             "/machine.conf line 1: printer = \"on fire\": must be ready, absent, "
+                             "not-ready, busy, paper-out, timeout or fault\n");
 }
 
 using RunCommandDeathTest = RunCommandTest;
@@ -143,6 +171,17 @@ TEST_F(RunCommandDeathTest, TimeoutEndsTheRunWithTheLastSnapshot) {
                 "ended: timeout in LOOPER\n$");
     EXPECT_EQ(readFile(dir.path() / "screen.txt"),
               "=== snap 1 LOOPER cursor 1,8 bells 0\nlooping\n" + std::string(24, '\n'));
+}
+
+TEST_F(RunCommandDeathTest, TimeoutCoversReadingTheKeyScript) {
+    // A FIFO that nobody writes blocks the opening of the script.
+    const auto fifo = dir.path() / "keys.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    options.keysFile = fifo;
+    options.timeoutSeconds = 0.2;
+    EXPECT_EXIT(runPrograms(options, programs, std::cerr), testing::ExitedWithCode(1),
+                "error: the run did not start within its time limit \\(reading the key script "
+                ".*keys.fifo\\)\n$");
 }
 
 } // namespace

@@ -90,8 +90,8 @@ void runRandomKeyScripts(const RandomKeyTarget& target) {
                 report << "run seed " << seed << " (" << store.shape->name << "): " << script.text
                        << std::endl;
 
-                const InProcessRun run =
-                    runHeadlessInProcess(store.scratch->machine(), target.program, script.steps);
+                const InProcessRun run = runHeadlessInProcess(
+                    store.scratch->machine(), target.program, script.steps, target.clock);
                 std::vector<std::string> faults = commonFileFaults(*store.original, *store.scratch);
                 if (target.checkFiles) {
                     auto own = target.checkFiles(*store.original, *store.scratch);

@@ -18,7 +18,8 @@
 // naming the documented ends of its runs besides waiting for a key ("start NAME" for a
 // program outside the system, "exit" when the program may end to the operating system).
 // Optional fields: `moreShapes` for stores only this program needs (with the outcomes
-// only they give), `checkFiles` for what must hold of its own files afterwards, `runs`.
+// only they give), `checkFiles` for what must hold of its own files afterwards, `runs`,
+// `clock`.
 //
 // Each run copies a store shape (demo, empty, purged entries, diskette, and the target's
 // own), runs the program headless in a child process from a script drawn from printable
@@ -27,6 +28,7 @@
 // files (CONTROL.DAT whole, counters within their files, record files of whole records,
 // no data file lost, then `checkFiles`). A fault names the run's seed, store and script.
 //
+// One program alone: build/tests/test_programs --gtest_filter='*RandomKeys*/MELVOR'.
 // Reproducing: VANTRO_RANDOM_KEYS_SEED=S VANTRO_RANDOM_KEYS_RUNS=1 replays the run of
 // seed S; VANTRO_RANDOM_KEYS_RUNS=N alone runs N scripts (a longer attack).
 namespace vantro::testsupport {
@@ -51,6 +53,8 @@ struct RandomKeyTarget {
     std::vector<StoreShape> moreShapes{};
     FileCheck checkFiles{};
     int runs = 160;
+    // The PC's clock when each run starts.
+    std::string clock = "11-30-2026 18:00:00";
 };
 
 // Names the target in test output.
