@@ -26,7 +26,7 @@ bool isPrinterCode(ErrorCode code) {
 
 Frame::Frame(platform::Machine& machine, FrameVariant variant)
     : machine_(machine), variant_(std::move(variant)), screenDevice_(machine.screen),
-      printerDevice_(*this) {}
+      printerDevice_(*this), overflowNotice_([this] { message("Overflow"); }) {}
 
 void Frame::startUp() {
     resetProgramDrive();
@@ -106,6 +106,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
     out.write(kBlankLine);
     out.locate(row, 1);
     if (!variant_.colourBeforeBlank) out.setForeground(31);
+    if (s.failureText) out.write(s.failureText);
 
     if (variant_.handlesDiskErrors && code == platform::kReadWriteFailure) {
         message("FILE READ/WRITE ERROR !!!");
@@ -131,6 +132,8 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
         throw ResumeAtPlace{s.place};
     }
     message("UNRECOVERABLE ERROR #" + plainNumber(static_cast<float>(code)) + " !!!");
+    // Unchecked: a print job failing again must not come back here.
+    machine_.printer.dropJob();
     endProgram();
 }
 
@@ -169,7 +172,17 @@ void Frame::close(int slot) {
 
 void Frame::closeAll() {
     machine_.disk.closeAll();
-    machine_.printer.endJob();
+    endPrintJob();
+}
+
+void Frame::endPrintJob() {
+    // Once Ignore is remembered nothing more goes to the printer, nor is asked about.
+    if (variant_.remembersIgnore && printerOff_) {
+        machine_.printer.dropJob();
+        return;
+    }
+    // A job that did not arrive is printer trouble like any other; Ignore lets it go.
+    if (!attempt([&] { return machine_.printer.endJob(); })) machine_.printer.dropJob();
 }
 
 void Frame::remove(std::string_view name) {
@@ -247,7 +260,10 @@ void Frame::askAbortRetryIgnore() {
     std::string key = machine_.keyboard.waitKey();
     out.write(key);
     clearPrinterMessage();
-    if (key == "A" || key == "a") startProgram("OBRIN");
+    if (key == "A" || key == "a") {
+        machine_.printer.dropJob(); // abandoned, so ending it cannot ask again
+        startProgram("OBRIN");
+    }
     printerOff_ = !(key == "R" || key == "r");
 }
 

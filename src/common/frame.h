@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/machine.h"
 #include "records/control_record.h"
+#include "records/mbf.h"
 #include "records/record_io.h"
 
 #include <cstdint>
@@ -19,9 +20,11 @@ namespace vantro::common {
 // A statement whose failure, once the drive search gave up, resumes at a fixed
 // place of the program instead of ending it: the handler writes `resumeText` on
 // row 24 and `attempt` throws ResumeAtPlace{place}, which that place catches.
+// `failureText` is written on the message row in front of the handler's own message.
 struct Statement {
     const char* resumeText = nullptr;
     int place = 0;
+    const char* failureText = nullptr;
 };
 
 struct ResumeAtPlace {
@@ -83,6 +86,7 @@ class Frame : public records::RecordIo {
     std::optional<std::string> readLine(int slot);
     void writeLine(int slot, std::string_view text);
     void close(int slot);
+    // Closes every file and ends the print job through the handler.
     void closeAll();
     void remove(std::string_view name);
     void rename(std::string_view from, std::string_view to);
@@ -127,6 +131,7 @@ class Frame : public records::RecordIo {
         std::string line_;
     };
 
+    void endPrintJob();
     void message(std::string_view text);
     void showPrinterMessage(std::string_view text);
     void setPromptColours();
@@ -139,6 +144,8 @@ class Frame : public records::RecordIo {
     bool printerOff_ = false;
     ScreenDevice screenDevice_;
     PrinterDevice printerDevice_;
+    // A real too large for its record field shows "Overflow" where the cursor stands.
+    records::OverflowHandler overflowNotice_;
 };
 
 } // namespace vantro::common

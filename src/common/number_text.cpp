@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 namespace vantro::common {
 
@@ -16,6 +17,28 @@ int significantDigits(Precision precision) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// "d.dddde+XX", correctly rounded and free of the locale. A 4-byte real keeps its 7
+// significant digits; an 8-byte real is the shortest text that reads back as the same
+// double, rounded to 16 digits only where that takes 17 (99999.99, not
+// 99999.99000000001).
+std::string_view scientificText(double magnitude, Precision precision, std::span<char, 40> buffer) {
+    const auto text = [&](std::to_chars_result written) {
+        return std::string_view(buffer.data(),
+                                static_cast<std::size_t>(written.ptr - buffer.data()));
+    };
+    const int most = significantDigits(precision);
+    if (precision == Precision::Double) {
+        const std::string_view shortest =
+            text(std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                               std::chars_format::scientific));
+        const std::size_t mantissaLength = shortest.find('e');
+        const std::size_t digits = mantissaLength > 1 ? mantissaLength - 1 : 1;
+        if (digits <= static_cast<std::size_t>(most)) return shortest;
+    }
+    return text(std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::scientific, most - 1));
 }
 
 } // namespace
@@ -32,12 +55,8 @@ DecimalDigits decimalDigits(double value, Precision precision) {
         magnitude = precision == Precision::Single ? std::numeric_limits<float>::max()
                                                    : std::numeric_limits<double>::max();
     }
-    // "d.dddddde+XX": to_chars rounds correctly and ignores the locale.
     char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      significantDigits(precision) - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string_view text = scientificText(magnitude, precision, buffer);
     const std::size_t e = text.find('e');
     for (const char c : text.substr(0, e)) {
         if (c != '.') {

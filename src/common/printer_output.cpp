@@ -17,10 +17,6 @@ constexpr std::size_t kAddressWidths[] = {25, 14, 20};
 
 } // namespace
 
-std::string controlCode(std::int16_t code) {
-    return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
-}
-
 bool printerPasses(Frame& frame) {
     frame.checkPrinter();
     return !frame.printerOff();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "common/frame.h"
+#include "records/control_record.h"
 
 #include <cstdint>
 #include <string>
 
 namespace vantro::common {
 
-// A printer control code of the control record as the byte it sends.
-std::string controlCode(std::int16_t code);
+using records::controlCode;
 
 // Runs the printer check; true when the next printed line may go out.
 bool printerPasses(Frame& frame);

@@ -1,14 +1,12 @@
 #include "platform/printer.h"
 
-#include <stdio.h>
-
 namespace vantro::platform {
 
 PrinterPort::PrinterPort(std::filesystem::path machineDir, const MachineConfig& config)
     : machineDir_(std::move(machineDir)), state_(config.printer), output_(config.printerOutput) {}
 
 PrinterPort::~PrinterPort() {
-    endJob();
+    dropJob();
 }
 
 std::uint16_t PrinterPort::portTableEntry(int index) const {
@@ -65,28 +63,19 @@ Status PrinterPort::formFeed() {
 }
 
 Status PrinterPort::emit(std::string_view bytes) {
-    if (!sink_) {
-        if (!output_.empty() && output_.front() == '|') {
-            sink_ = ::popen(output_.c_str() + 1, "w");
-            piped_ = true;
-        } else {
-            sink_ = std::fopen((machineDir_ / output_).c_str(), "ab");
-            piped_ = false;
-        }
-        if (!sink_) return {kDeviceFault};
-    }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), sink_) != bytes.size()) return {kDeviceFault};
-    if (!bytes.empty() && bytes.back() == '\n') std::fflush(sink_);
+    if (!sink_) sink_ = makePrintSink(machineDir_, output_);
+    return sink_->write(bytes);
+}
+
+Status PrinterPort::endJob() {
+    if (!sink_) return {};
+    if (Status closed = sink_->close(); !closed.ok()) return closed;
+    dropJob();
     return {};
 }
 
-void PrinterPort::endJob() {
-    if (!sink_) return;
-    if (piped_)
-        ::pclose(sink_);
-    else
-        std::fclose(sink_);
-    sink_ = nullptr;
+void PrinterPort::dropJob() {
+    sink_.reset();
     column_ = 0;
 }
 

@@ -2,10 +2,11 @@
 
 #include "platform/error.h"
 #include "platform/machine_config.h"
+#include "platform/print_sink.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace vantro::platform {
 
 // The printer on the first parallel port, imitated from machine.conf: the BIOS
 // table of port addresses, the status port, and line output into the
-// printer-output sink (a file of the machine directory, or "|command").
+// printer-output sink (platform/print_sink.h). A failed write or job end is a device
+// fault (25), as a printer reporting an error would give.
 class PrinterPort {
   public:
     static constexpr std::uint16_t kFirstPortAddress = 0x378;
@@ -38,8 +40,11 @@ class PrinterPort {
     Status write(std::string_view bytes);
     Status endLine();
     Status formFeed();
-    // Ends the current print job: the sink is flushed and closed.
-    void endJob();
+    // Ends the current print job: its sink is closed. On a failure the job stays, so
+    // ending it again is a retry.
+    Status endJob();
+    // Lets the current job go as it stands, without a check.
+    void dropJob();
 
   private:
     Status deviceStatus() const;
@@ -48,8 +53,7 @@ class PrinterPort {
     std::filesystem::path machineDir_;
     PrinterState state_;
     std::string output_;
-    std::FILE* sink_ = nullptr;
-    bool piped_ = false;
+    std::unique_ptr<PrintSink> sink_;
     int width_ = kDefaultWidth;
     int column_ = 0;
 };

@@ -26,7 +26,7 @@ std::int16_t getInt16(std::span<const std::uint8_t> bytes, std::size_t offset);
 void putInt16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value);
 
 float getReal4(std::span<const std::uint8_t> bytes, std::size_t offset);
-// Throws MbfRangeError (records/mbf.h) for a value too large for the format.
+// A value that overflows is stored as the largest of its sign (records/mbf.h).
 void putReal4(std::span<std::uint8_t> bytes, std::size_t offset, float value);
 
 char getChar(std::span<const std::uint8_t> bytes, std::size_t offset);

@@ -53,7 +53,7 @@ CategoryTotalsSet readCategoryTotalsSet(RecordIo& io, int slot, const SetRecordN
 
 void writeCategoryTotalsSet(RecordIo& io, int slot, const SetRecordNumbers& numbers,
                             const CategoryTotalsSet& set) {
-    // Encoded first, so a value out of range writes none of the four records.
+    // Encoded first, so an overflow is told before any of the four records is written.
     std::array<std::array<std::uint8_t, kCategoryRecordLength>, kRecordsPerSet> encoded;
     for (std::size_t i = 0; i < kRecordsPerSet; ++i) {
         encoded[i] = encodeCategoryRecord(set.records[i]);

@@ -40,7 +40,7 @@ inline constexpr SetRecordNumbers yearToDateSetRecords{1, 2, 3, 4};
 using PriceGroupTotals = std::array<float, 2 * kCategoryValueCount>;
 
 CategoryRecord decodeCategoryRecord(std::span<const std::uint8_t> bytes);
-// Throws MbfRangeError for a value too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kCategoryRecordLength> encodeCategoryRecord(const CategoryRecord& record);
 
 // Records beyond the end of the file read as zeros.

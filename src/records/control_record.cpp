@@ -47,6 +47,10 @@ std::string encodeStoreName(std::string_view storeName) {
     return shiftCodes(name, -nameShift);
 }
 
+std::string controlCode(std::int16_t code) {
+    return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
+}
+
 bool isHardDiskInstallation(const ControlRecord& record) {
     const std::array drives{record.salesItemDrive, record.customerDrive, record.inventoryDrive};
     return std::any_of(drives.begin(), drives.end(),

@@ -91,6 +91,9 @@ std::string decodeStoreName(const ControlRecord& record);
 // The stored form of a store name, blank-filled (or cut) to 25 characters first.
 std::string encodeStoreName(std::string_view storeName);
 
+// A printer control code of the record as the byte it sends (its low byte).
+std::string controlCode(std::int16_t code);
+
 // Any data file on a drive after "B" (any drive letter code above 66).
 bool isHardDiskInstallation(const ControlRecord& record);
 

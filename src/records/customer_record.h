@@ -47,7 +47,7 @@ inline constexpr std::array<FieldSpec<CustomerRecord>, 12> customerRecordFields{
 static_assert(coversRecord(customerRecordFields, kCustomerRecordLength));
 
 CustomerRecord decodeCustomerRecord(std::span<const std::uint8_t> bytes);
-// Throws MbfRangeError for a balance too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kCustomerRecordLength> encodeCustomerRecord(const CustomerRecord& record);
 
 CustomerRecord readCustomerRecord(RecordIo& io, int slot, std::int64_t n);

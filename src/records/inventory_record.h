@@ -59,7 +59,7 @@ inline constexpr std::array<FieldSpec<InventoryRecord>, 19> inventoryRecordField
 static_assert(coversRecord(inventoryRecordFields, kInventoryRecordLength));
 
 InventoryRecord decodeInventoryRecord(std::span<const std::uint8_t> bytes);
-// Throws MbfRangeError for an amount too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kInventoryRecordLength>
 encodeInventoryRecord(const InventoryRecord& record);
 

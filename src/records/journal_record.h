@@ -42,7 +42,7 @@ inline constexpr std::array<FieldSpec<JournalRecord>, 10> journalRecordFields{{
 static_assert(coversRecord(journalRecordFields, kJournalRecordLength));
 
 JournalRecord decodeJournalRecord(std::span<const std::uint8_t> bytes);
-// Throws MbfRangeError for an amount too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kJournalRecordLength> encodeJournalRecord(const JournalRecord& record);
 
 JournalRecord readJournalRecord(RecordIo& io, int slot, std::int64_t n);

@@ -1,9 +1,11 @@
 #include "records/mbf.h"
 
 #include <cmath>
-#include <string>
+#include <optional>
 
 namespace vantro::records {
+
+void reportOverflow();
 
 namespace {
 
@@ -15,12 +17,13 @@ struct Parts {
     std::uint64_t fraction = 0; // fractionBits wide, without the leading 1
 };
 
-// Splits a finite value into sign, MBF exponent byte and fraction. Every float
-// and double fits the 55-bit fraction exactly, so no rounding happens here.
-Parts split(double value, int fractionBits) {
-    if (!std::isfinite(value)) {
-        throw MbfRangeError("not a finite number: " + std::to_string(value));
-    }
+thread_local OverflowHandler* currentHandler = nullptr;
+
+// Splits a value into sign, MBF exponent byte and fraction. Every float and double
+// fits the 55-bit fraction exactly, so no rounding happens here. Nothing beyond the
+// range is split: that is an overflow.
+std::optional<Parts> split(double value, int fractionBits) {
+    if (!std::isfinite(value)) return std::nullopt;
     Parts parts;
     parts.negative = std::signbit(value);
     int exponent = 0;
@@ -30,10 +33,7 @@ Parts split(double value, int fractionBits) {
     }
     // 1.f * 2^(exponent - 1), so the byte is exponent - 1 + bias.
     const int exponentByte = exponent - 1 + exponentBias;
-    if (exponentByte > 255) {
-        throw MbfRangeError("too large for a Microsoft Binary Format real: " +
-                            std::to_string(value));
-    }
+    if (exponentByte > 255) return std::nullopt;
     if (exponentByte < 1) {
         return parts;
     }
@@ -43,9 +43,15 @@ Parts split(double value, int fractionBits) {
     return parts;
 }
 
+Parts largest(bool negative, int fractionBits) {
+    return {negative, 255, (std::uint64_t{1} << fractionBits) - 1};
+}
+
 template <std::size_t N> std::array<std::uint8_t, N> encode(double value) {
     constexpr int fractionBits = static_cast<int>(N) * 8 - 9;
-    const Parts parts = split(value, fractionBits);
+    std::optional<Parts> fitting = split(value, fractionBits);
+    if (!fitting) reportOverflow();
+    const Parts parts = fitting.value_or(largest(std::signbit(value), fractionBits));
     std::array<std::uint8_t, N> bytes{};
     if (parts.exponentByte == 0) {
         return bytes;
@@ -81,6 +87,24 @@ template <std::size_t N> double decode(const std::uint8_t* bytes) {
 }
 
 } // namespace
+
+// Declared a friend of OverflowHandler, so only this file reaches the handler.
+void reportOverflow() {
+    if (currentHandler) currentHandler->onOverflow_();
+}
+
+OverflowHandler::OverflowHandler(std::function<void()> onOverflow)
+    : onOverflow_(std::move(onOverflow)), previous_(currentHandler) {
+    currentHandler = this;
+}
+
+OverflowHandler::~OverflowHandler() {
+    currentHandler = previous_;
+}
+
+bool fitsMbf4(float value) {
+    return split(value, 23).has_value();
+}
 
 std::array<std::uint8_t, 4> encodeMbf4(float value) {
     return encode<4>(value);

@@ -74,7 +74,7 @@ Record decodeFields(const std::array<FieldSpec<Record>, N>& fields,
     return record;
 }
 
-// Throws MbfRangeError for a real too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 template <class Record, std::size_t N>
 void encodeFields(const std::array<FieldSpec<Record>, N>& fields, const Record& record,
                   std::span<std::uint8_t> bytes) {

@@ -46,7 +46,7 @@ inline constexpr std::array<FieldSpec<SalesItemRecord>, 12> salesItemRecordField
 static_assert(coversRecord(salesItemRecordFields, kSalesItemRecordLength));
 
 SalesItemRecord decodeSalesItemRecord(std::span<const std::uint8_t> bytes);
-// Throws MbfRangeError for a price too large for the format.
+// A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kSalesItemRecordLength>
 encodeSalesItemRecord(const SalesItemRecord& record);
 

@@ -4,6 +4,8 @@
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
+#include "manual_viewer/heldan.h"
+#include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
 namespace vantro::suite {
@@ -12,6 +14,8 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
+    registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
+    registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
     registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
     registry.registerProgram(

@@ -40,7 +40,8 @@ Outcome Supervisor::run(std::string program) {
 // the function keys and the printer width.
 void Supervisor::resetDevices() {
     machine_.disk.closeAll();
-    machine_.printer.endJob();
+    // Nobody is left to ask about a job that fails here (the frame asked at the end).
+    if (!machine_.printer.endJob().ok()) machine_.printer.dropJob();
     machine_.printer.setWidth(platform::PrinterPort::kDefaultWidth);
     machine_.keyboard.resetFunctionKeys();
 }

@@ -5,7 +5,7 @@
 namespace vantro::tools {
 namespace {
 
-std::string quoted(std::string_view cell) {
+std::string quotedCell(std::string_view cell) {
     const bool needsQuotes = cell.find_first_of(",\"") != std::string_view::npos ||
                              (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
     if (!needsQuotes) return std::string(cell);
@@ -23,7 +23,7 @@ std::string csvLine(const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) line += ',';
-        line += quoted(cells[i]);
+        line += quotedCell(cells[i]);
     }
     return line;
 }

@@ -7,6 +7,32 @@
 #include <ostream>
 
 namespace vantro::tools {
+namespace {
+
+std::string recordCount(std::int64_t count) {
+    return std::to_string(count) + (count == 1 ? " record" : " records");
+}
+
+// So nobody mistakes the table for a whole copy of a file it does not cover.
+void tellGaps(const RecordTable& table, const RecordTable::Gaps& gaps,
+              const records::ControlRecord& control, std::ostream& err) {
+    const std::string file(table.fileName);
+    if (gaps.recordsBeyondCount > 0) {
+        err << "warning: " << file << ": " << recordCount(gaps.recordsBeyondCount) << " after the "
+            << control.*table.counter
+            << " that CONTROL.DAT counts left out; an import drops them\n";
+    }
+    if (gaps.partialBytes > 0) {
+        err << "warning: " << file << ": " << gaps.partialBytes
+            << " bytes of an incomplete last record left out; an import drops them\n";
+    }
+    if (gaps.recordsFilledIn > 0) {
+        err << "warning: " << file << ": the last set lacks " << recordCount(gaps.recordsFilledIn)
+            << ", exported as zeros; an import writes them\n";
+    }
+}
+
+} // namespace
 
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
@@ -24,7 +50,8 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
         // Built whole first, so a failing read leaves no half table on the output.
         std::string csv = csvLine(header) + "\n";
         const auto perRow = static_cast<std::int64_t>(table.recordsPerRow);
-        const std::int64_t rows = table.rowCount(control, io.fileLength(kRecordSlot));
+        const std::int64_t length = io.fileLength(kRecordSlot);
+        const std::int64_t rows = table.rowCount(control, length);
         for (std::int64_t row = 0; row < rows; ++row) {
             const std::int64_t first = table.onlyRow.value_or(1 + row * perRow);
             std::vector<std::uint8_t> bytes;
@@ -38,6 +65,7 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
             csv += csvLine(cells) + "\n";
         }
         out << csv;
+        tellGaps(table, table.gaps(control, length), control, err);
         return 0;
     } catch (const std::exception& e) {
         err << "error: " << e.what() << "\n";

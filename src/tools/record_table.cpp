@@ -54,8 +54,26 @@ std::string textCell(std::string_view stored) {
     return cell;
 }
 
-std::string realCell(float value) {
-    // The shortest form that reads back as the same value, so the bytes come back too.
+using RealBytes = std::array<std::uint8_t, 4>;
+
+// A real whose bytes no number gives back (exponent 0 with a fraction or sign, or a
+// value below the float range) is written as its bytes: "mbf:" and 8 hex digits in
+// file order.
+constexpr std::string_view kRealBytesPrefix = "mbf:";
+
+// The shortest form that reads back as the same value, so the bytes come back too.
+std::string realCell(std::span<const std::uint8_t> stored) {
+    RealBytes bytes{};
+    std::copy(stored.begin(), stored.end(), bytes.begin());
+    const float value = records::decodeMbf4(bytes.data());
+    if (records::encodeMbf4(value) != bytes) {
+        std::string cell(kRealBytesPrefix);
+        for (const std::uint8_t b : bytes) {
+            cell += kHexDigits[b >> 4];
+            cell += kHexDigits[b & 15];
+        }
+        return cell;
+    }
     char buffer[32];
     const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
     return std::string(buffer, result.ptr);
@@ -113,23 +131,35 @@ std::int16_t parseInt16(std::string_view cell, std::size_t column) {
     return static_cast<std::int16_t>(value);
 }
 
-float parseReal(std::string_view cell, std::size_t column) {
+RealBytes parseReal(std::string_view cell, std::size_t column) {
     const std::string_view text = numberText(cell);
+    if (text.starts_with(kRealBytesPrefix)) {
+        const std::string_view digits = text.substr(kRealBytesPrefix.size());
+        RealBytes bytes{};
+        const bool allHex = std::ranges::all_of(digits, [](char c) { return hexValue(c) >= 0; });
+        if (digits.size() != 2 * bytes.size() || !allHex) {
+            throw CellError{column, "mbf: must be followed by 8 hex digits"};
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<std::uint8_t>(hexValue(digits[2 * i]) * 16 +
+                                                 hexValue(digits[2 * i + 1]));
+        }
+        return bytes;
+    }
     float value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ptr != text.data() + text.size() || std::isnan(value)) {
         throw CellError{column, "not a number"};
     }
-    bool fits = result.ec == std::errc{};
-    if (fits) {
-        try {
-            records::encodeMbf4(value);
-        } catch (const records::MbfRangeError&) {
-            fits = false;
-        }
+    if (result.ec != std::errc{} || !records::fitsMbf4(value)) {
+        throw CellError{column, "out of range for a 4-byte real"};
     }
-    if (!fits) throw CellError{column, "out of range for a 4-byte real"};
-    return value;
+    return records::encodeMbf4(value);
+}
+
+// Reals go into a record as bytes, so the ones no float holds come back too.
+void putRealBytes(std::vector<std::uint8_t>& record, std::size_t offset, const RealBytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::string driveName(char letter, std::string_view field) {
@@ -152,7 +182,8 @@ RecordTable flatTable(std::string_view fileName,
     for (const auto& field : fields)
         columns.emplace_back(field.name);
 
-    auto toCells = [&fields, decode](std::span<const std::uint8_t> bytes) {
+    auto toCells = [&fields, decode](std::span<const std::uint8_t> rowBytes) {
+        const auto bytes = records::fixedRecord<Length>(rowBytes);
         const Record record = decode(bytes);
         std::vector<std::string> cells;
         for (const auto& field : fields) {
@@ -163,7 +194,7 @@ RecordTable flatTable(std::string_view fileName,
                     if constexpr (std::is_same_v<Value, std::int16_t>) {
                         cells.push_back(std::to_string(value));
                     } else if constexpr (std::is_same_v<Value, float>) {
-                        cells.push_back(realCell(value));
+                        cells.push_back(realCell(std::span(bytes).subspan(field.offset, 4)));
                     } else if constexpr (std::is_same_v<Value, char>) {
                         cells.push_back(textCell(std::string_view(&value, 1)));
                     } else {
@@ -177,6 +208,7 @@ RecordTable flatTable(std::string_view fileName,
 
     auto fromCells = [&fields, encode](const std::vector<std::string>& cells) {
         Record record{};
+        std::vector<std::pair<std::size_t, RealBytes>> reals;
         for (std::size_t i = 0; i < FieldCount; ++i) {
             std::visit(
                 [&](auto member) {
@@ -185,7 +217,7 @@ RecordTable flatTable(std::string_view fileName,
                     if constexpr (std::is_same_v<Value, std::int16_t>) {
                         value = parseInt16(cells[i], i);
                     } else if constexpr (std::is_same_v<Value, float>) {
-                        value = parseReal(cells[i], i);
+                        reals.emplace_back(fields[i].offset, parseReal(cells[i], i));
                     } else if constexpr (std::is_same_v<Value, char>) {
                         const std::string text = parseText(cells[i], 1, i);
                         value = text.empty() ? ' ' : text.front();
@@ -195,8 +227,11 @@ RecordTable flatTable(std::string_view fileName,
                 },
                 fields[i].member);
         }
-        const auto bytes = encode(record);
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+        const auto encoded = encode(record);
+        std::vector<std::uint8_t> bytes(encoded.begin(), encoded.end());
+        for (const auto& [offset, real] : reals)
+            putRealBytes(bytes, offset, real);
+        return bytes;
     };
     return RecordTable{.fileName = fileName,
                        .recordLength = Length,
@@ -227,13 +262,16 @@ RecordTable setTable(std::string_view fileName, std::optional<std::int64_t> only
     }
     constexpr std::size_t kColumnsPerRecord = kCategoryValueCount + 2;
 
-    auto toCells = [](std::span<const std::uint8_t> bytes) {
+    auto toCells = [](std::span<const std::uint8_t> rowBytes) {
+        std::vector<std::uint8_t> bytes(kRecordsPerSet * kCategoryRecordLength);
+        std::copy_n(rowBytes.begin(), std::min(rowBytes.size(), bytes.size()), bytes.begin());
         std::vector<std::string> cells;
         for (std::size_t r = 0; r < kRecordsPerSet; ++r) {
-            const auto record = records::decodeCategoryRecord(
-                bytes.subspan(r * kCategoryRecordLength, kCategoryRecordLength));
-            for (float value : record.values)
-                cells.push_back(realCell(value));
+            const auto recordBytes =
+                std::span(bytes).subspan(r * kCategoryRecordLength, kCategoryRecordLength);
+            const auto record = records::decodeCategoryRecord(recordBytes);
+            for (std::size_t k = 0; k < kCategoryValueCount; ++k)
+                cells.push_back(realCell(recordBytes.subspan(4 * k, 4)));
             cells.push_back(textCell(record.filler));
             cells.push_back(std::to_string(record.dateWord));
         }
@@ -244,15 +282,20 @@ RecordTable setTable(std::string_view fileName, std::optional<std::int64_t> only
         std::vector<std::uint8_t> bytes;
         for (std::size_t r = 0; r < kRecordsPerSet; ++r) {
             const std::size_t first = r * kColumnsPerRecord;
-            records::CategoryRecord record;
+            std::array<RealBytes, kCategoryValueCount> values;
             for (std::size_t k = 0; k < kCategoryValueCount; ++k) {
-                record.values[k] = parseReal(cells[first + k], first + k);
+                values[k] = parseReal(cells[first + k], first + k);
             }
+            records::CategoryRecord record;
             const std::size_t filler = first + kCategoryValueCount;
             record.filler = parseText(cells[filler], kCategoryFillerLength, filler);
             record.dateWord = parseInt16(cells[filler + 1], filler + 1);
             const auto encoded = records::encodeCategoryRecord(record);
+            const std::size_t start = bytes.size();
             bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+            for (std::size_t k = 0; k < kCategoryValueCount; ++k) {
+                putRealBytes(bytes, start + 4 * k, values[k]);
+            }
         }
         return bytes;
     };
@@ -310,6 +353,18 @@ std::int64_t RecordTable::rowCount(const ControlRecord& control, std::int64_t fi
     const auto perRow = static_cast<std::int64_t>(recordsPerRow);
     // A set cut short still shows its records; the missing ones read as zeros.
     return (records + perRow - 1) / perRow;
+}
+
+RecordTable::Gaps RecordTable::gaps(const ControlRecord& control, std::int64_t fileLength) const {
+    if (onlyRow) return {};
+    const auto length = static_cast<std::int64_t>(recordLength);
+    const std::int64_t records = records::recordsInLength(fileLength, recordLength);
+    Gaps gaps;
+    gaps.partialBytes = std::max<std::int64_t>(fileLength, 0) % length;
+    if (counter) gaps.recordsBeyondCount = std::max<std::int64_t>(records - control.*counter, 0);
+    const auto perRow = static_cast<std::int64_t>(recordsPerRow);
+    gaps.recordsFilledIn = (perRow - records % perRow) % perRow;
+    return gaps;
 }
 
 const RecordTable* findRecordTable(std::string_view fileName) {

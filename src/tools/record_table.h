@@ -44,6 +44,14 @@ struct RecordTable {
 
     // Rows of the file as it stands.
     std::int64_t rowCount(const records::ControlRecord& control, std::int64_t fileLength) const;
+
+    // What the rows of the file as it stands do not give back byte for byte.
+    struct Gaps {
+        std::int64_t recordsBeyondCount = 0; // whole records after the control record's count
+        std::int64_t partialBytes = 0;       // bytes of an incomplete last record
+        std::int64_t recordsFilledIn = 0;    // records a set cut short lacks (shown as zeros)
+    };
+    Gaps gaps(const records::ControlRecord& control, std::int64_t fileLength) const;
 };
 
 // The table of a record file, by its name in any case; nothing for other files.

@@ -5,13 +5,17 @@
 #include "records/control_record.h"
 #include "records/memory_record_io.h"
 #include "records/record_file.h"
+#include "tools/backup_folder.h"
 #include "tools/demo_store.h"
 #include "tools/dif_template.h"
 #include "tools/manual_text.h"
 #include "tools/store_layout.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -74,6 +78,8 @@ SetupOptions parseOptions(const std::vector<std::string>& args) {
             options.address2 = takeValue(args, i);
         else if (arg == "--address3")
             options.address3 = takeValue(args, i);
+        else if (arg.empty())
+            throw std::invalid_argument("setup needs a directory, not an empty name");
         else if (!arg.starts_with("--") && !haveDir) {
             options.layout.machineDir = arg;
             haveDir = true;
@@ -88,15 +94,37 @@ SetupOptions parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
+// One file the set-up writes: its path relative to the machine directory and bytes.
+struct StoreFile {
+    std::filesystem::path relative;
+    std::string bytes;
+};
 
-void writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    writeBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
+class StoreFiles {
+  public:
+    explicit StoreFiles(const StoreLayout& layout) : layout_(layout) {}
+
+    void add(char drive, const std::string& name, std::string bytes) {
+        files_.push_back({std::filesystem::path(std::string(1, drive)) / name, std::move(bytes)});
+    }
+    void add(char drive, const std::string& name, std::span<const std::uint8_t> bytes) {
+        add(drive, name, std::string(bytes.begin(), bytes.end()));
+    }
+    void addData(const std::string& name, std::string bytes) {
+        add(layout_.dataDrive(), name, std::move(bytes));
+    }
+    void addData(const std::string& name, std::span<const std::uint8_t> bytes) {
+        add(layout_.dataDrive(), name, bytes);
+    }
+    void addMachineFile(const std::string& name, std::string bytes) {
+        files_.push_back({name, std::move(bytes)});
+    }
+    const std::vector<StoreFile>& files() const { return files_; }
+
+  private:
+    const StoreLayout& layout_;
+    std::vector<StoreFile> files_;
+};
 
 // Text files of the PC end their lines with CR LF.
 std::string withCrLf(std::string_view text) {
@@ -109,11 +137,13 @@ std::string withCrLf(std::string_view text) {
 }
 
 std::string machineConf(const StoreLayout& layout) {
-    std::string text = "# Settings of the emulated PC of this store.\n"
-                       "# printer = ready | absent | not-ready | busy | paper-out | timeout | "
-                       "fault\n"
-                       "# printer-output = FILE (in this directory) or |COMMAND (e.g. |lp)\n"
-                       "# drive-X = ok | not-ready | missing; drive-X-free = BYTES\n";
+    std::string text =
+        "# Settings of the emulated PC of this store.\n"
+        "# printer = ready | absent | not-ready | busy | paper-out | timeout | "
+        "fault\n"
+        "# printer-output = FILE (in this directory, or an absolute path or device) or\n"
+        "#   |COMMAND (e.g. |lp)\n"
+        "# drive-X = ok | not-ready | missing; drive-X-free = BYTES\n";
     text += "current-drive = " + std::string(1, layout.dataDrive()) + "\n";
     text += "printer = ready\nprinter-output = LPT1.PRN\n";
     if (layout.diskette) text += "drive-C = missing\n";
@@ -153,16 +183,16 @@ void checkTarget(const SetupOptions& options) {
 
 // The demo store's record files, its key index built as the index rebuild builds
 // it, and the day's category totals as the sales screen leaves them.
-void writeDemoFiles(const StoreLayout& layout, records::ControlRecord& control) {
+void addDemoFiles(StoreFiles& files, records::ControlRecord& control) {
     DemoStore demo = makeDemoStore();
     auto customers = records::recordFileBytes(demo.customers, records::encodeCustomerRecord);
     auto inventory = records::recordFileBytes(demo.inventory, records::encodeInventoryRecord);
-    writeBytes(layout.dataFile("CUSTFILE.DAT"), customers);
-    writeBytes(layout.dataFile("INVENTRY.DAT"), inventory);
-    writeBytes(layout.dataFile("JOURNAL.DAT"),
-               records::recordFileBytes(demo.journal, records::encodeJournalRecord));
-    writeBytes(layout.dataFile("SUBINV.DAT"),
-               records::recordFileBytes(demo.salesItems, records::encodeSalesItemRecord));
+    files.addData("CUSTFILE.DAT", customers);
+    files.addData("INVENTRY.DAT", inventory);
+    files.addData("JOURNAL.DAT",
+                  records::recordFileBytes(demo.journal, records::encodeJournalRecord));
+    files.addData("SUBINV.DAT",
+                  records::recordFileBytes(demo.salesItems, records::encodeSalesItemRecord));
     control.journalCount = static_cast<std::int16_t>(demo.journal.size());
     control.salesRecordCount = static_cast<std::int16_t>(demo.salesItems.size());
 
@@ -175,37 +205,69 @@ void writeDemoFiles(const StoreLayout& layout, records::ControlRecord& control) 
     index.fileCustomers(data, kCustomerSlot, {});
     data.open(kIndexSlot, records::kKeyBlockLength, index.bytes());
     records::writeCategoryTotalsSet(data, kIndexSlot, records::dailySetRecords, demo.dailySet);
-    writeBytes(layout.dataFile("FILEKEYS.DAT"), data.bytes(kIndexSlot));
+    files.addData("FILEKEYS.DAT", data.bytes(kIndexSlot));
 }
 
-// Setting a store up anew removes what an earlier set-up made, and nothing else.
-void removeEarlierStore(const StoreLayout& layout) {
-    for (const char* entry : {"A", "B", "C", "machine.conf", "LPT1.PRN", "clock.offset"})
-        std::filesystem::remove_all(layout.machineDir / entry);
-}
-
-void createStore(const SetupOptions& options) {
+StoreFiles storeFiles(const SetupOptions& options) {
     const StoreLayout& layout = options.layout;
-    if (options.force) removeEarlierStore(layout);
-    for (char drive : {'A', 'B', 'C'})
-        std::filesystem::create_directories(layout.machineDir / std::string(1, drive));
-    writeBytes(layout.machineDir / "machine.conf", machineConf(layout));
+    StoreFiles files(layout);
+    files.addMachineFile("machine.conf", machineConf(layout));
     for (const char* program : kPrograms)
-        writeBytes(layout.file(layout.programDrive(), std::string(program) + ".EXE"),
-                   "VANTRO program " + std::string(program) + "\r\n");
+        files.add(layout.programDrive(), std::string(program) + ".EXE",
+                  "VANTRO program " + std::string(program) + "\r\n");
 
     records::ControlRecord control = controlRecord(options);
-    for (const char* name : kEmptyDataFiles)
-        writeBytes(layout.dataFile(name), "");
-    if (options.demo) writeDemoFiles(layout, control);
-    writeBytes(layout.dataFile("CONTROL.DAT"), records::encodeControlRecord(control));
+    if (options.demo) {
+        addDemoFiles(files, control);
+    } else {
+        for (const char* name : kEmptyDataFiles)
+            files.addData(name, std::string());
+    }
+    files.addData("CONTROL.DAT", records::encodeControlRecord(control));
 
     std::string dif;
     for (const std::string& line : difTemplateLines())
         dif += line + "\r\n";
-    writeBytes(layout.file(layout.programDrive(), "MASK1.DIF"), dif);
-    writeBytes(layout.dataFile("rovena.pcl"), withCrLf(manualText()));
-    writeBytes(layout.dataFile("MOKSEN"), withCrLf(noticeText()));
+    files.add(layout.programDrive(), "MASK1.DIF", dif);
+    files.addData("rovena.pcl", withCrLf(manualText()));
+    files.addData("MOKSEN", withCrLf(noticeText()));
+    return files;
+}
+
+std::optional<std::string> existingBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Over an earlier store only the set-up's own files are written; one that holds
+// other bytes than the set-up writes (a store's data, changed settings) first moves
+// to the backup folder. Nothing else is touched.
+void createStore(const SetupOptions& options, BackupFolder& backup) {
+    const std::filesystem::path& dir = options.layout.machineDir;
+    for (char drive : {'A', 'B', 'C'})
+        std::filesystem::create_directories(dir / std::string(1, drive));
+    const StoreFiles files = storeFiles(options);
+    for (const StoreFile& file : files.files()) {
+        const std::filesystem::path path = dir / file.relative;
+        const std::optional<std::string> before = existingBytes(path);
+        if (before && *before != file.bytes) backup.moveIn(file.relative);
+        writeBytes(path, file.bytes);
+    }
+}
+
+void tellMoves(const BackupFolder& backup, std::ostream& out) {
+    for (const std::filesystem::path& file : backup.moved())
+        out << "moved " << file.string() << " to " << (backup.folder() / file).string() << "\n";
 }
 
 } // namespace
@@ -214,7 +276,14 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
     try {
         SetupOptions options = parseOptions(args);
         checkTarget(options);
-        createStore(options);
+        BackupFolder backup(options.layout.machineDir, std::chrono::system_clock::now());
+        try {
+            createStore(options, backup);
+        } catch (const std::exception&) {
+            tellMoves(backup, out);
+            throw;
+        }
+        tellMoves(backup, out);
         out << "store set up in " << options.layout.machineDir.string() << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -1,10 +1,14 @@
 #include "common/frame.h"
+#include "records/byte_fields.h"
 #include "support/machine_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace vantro::common {
 namespace {
@@ -109,6 +113,20 @@ TEST(Frame, AMissingControlRecordEndsWithAClearMessage) {
     EXPECT_FALSE(std::filesystem::exists(pc.file('C', "CONTROL.DAT")));
 }
 
+// As the PC's BASIC does: the message where the cursor stands, and the program goes on.
+TEST(Frame, ARealTooLargeForItsFieldShowsOverflow) {
+    MachineHarness pc("");
+    std::string outcome = pc.run([](platform::Machine& m) {
+        Frame frame(m, reportsVariant());
+        frame.startUp();
+        m.screen.locate(5, 1);
+        std::array<std::uint8_t, 4> field{};
+        records::putReal4(field, 0, std::numeric_limits<float>::infinity());
+    });
+    EXPECT_EQ(outcome, "returned");
+    EXPECT_EQ(pc.row(5), "Overflow");
+}
+
 // Prints three lines; the keys answer the printer question.
 std::string printThreeLines(MachineHarness& pc, const FrameVariant& variant) {
     return pc.run([&](platform::Machine& m) {
@@ -148,6 +166,48 @@ TEST(Frame, PrinterChecks) {
         EXPECT_EQ(testsupport::readFile(pc.dir() / "LPT1.PRN"), c.printed) << c.name;
         EXPECT_EQ(pc.row(16), "") << c.name; // the message is wiped after the answer
         EXPECT_EQ(pc.row(17), "") << c.name;
+    }
+}
+
+// A print job that never arrives (a failing command, a full device) is a printer
+// fault when the program ends it: the operator is asked, and Retry sends it again.
+TEST(Frame, APrintJobThatDoesNotArriveAsksTheQuestion) {
+    std::signal(SIGPIPE, SIG_IGN); // as main does: a command that ends early is a failed write
+    struct Case {
+        const char* name;
+        std::string output; // {dir} stands for the machine directory
+        FrameVariant variant;
+        std::string keys;
+        std::string outcome;
+        std::string received;
+    };
+    const Case cases[] = {
+        {"command fails, retried, ignored", "|cat >> '{dir}/got'; exit 3", salesFileVariant(), "RI",
+         "exit", "ONE\r\nONE\r\n"},
+        {"command fails, aborted", "|cat >> '{dir}/got'; exit 3", salesFileVariant(), "A",
+         "start OBRIN", "ONE\r\n"},
+        // No key to answer with: the run ends waiting at the question.
+        {"no such command", "|vantro-no-such-command 2>/dev/null", reportsVariant(), "",
+         "waiting for a key", ""},
+        {"full device", "/dev/full", salesFileVariant(), "", "waiting for a key", ""},
+    };
+    for (const Case& c : cases) {
+        MachineHarness pc(c.keys);
+        std::string output = c.output;
+        if (auto at = output.find("{dir}"); at != std::string::npos)
+            output.replace(at, 5, pc.dir().string());
+        std::ofstream(pc.dir() / "machine.conf", std::ios::app)
+            << "printer-output = " << output << "\n";
+        std::string outcome = pc.run([&](platform::Machine& m) {
+            Frame frame(m, c.variant);
+            frame.startUp();
+            PrintLine(frame.printer()).text("ONE").end();
+            frame.endProgram();
+        });
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        if (std::filesystem::exists(pc.dir() / "got")) {
+            EXPECT_EQ(testsupport::readFile(pc.dir() / "got"), c.received) << c.name;
+        }
     }
 }
 

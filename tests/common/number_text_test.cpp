@@ -50,6 +50,10 @@ TEST(PlainNumber, EightByteReals) {
         {12345678901234567.0, " 1.234567890123457D+16 "},
         {1e-16, " .0000000000000001 "},
         {2.5e-300, " 2.5D-300 "},
+        // The shortest text that reads back as the stored double, not 16 digits of it.
+        {99999.99, " 99999.99 "},
+        {9.995, " 9.995 "},
+        {0.1 + 0.2, " .3 "}, // 17 digits to read back: rounded to 16
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plainNumber(c.value), c.text) << c.value;

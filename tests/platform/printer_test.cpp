@@ -106,5 +106,49 @@ TEST(PrinterTest, PipedOutputGoesToTheCommand) {
     EXPECT_EQ(readFile(target), "to the command\r\n");
 }
 
+// Every write and the job's end are checked; a job that did not arrive is a device
+// fault, and ending it again gives a command the whole job anew.
+TEST(PrinterTest, OutputThatFailsIsADeviceFault) {
+    struct Case {
+        const char* name;
+        std::string output; // {dir} stands for the machine directory
+        ErrorCode onWrite;
+        ErrorCode onEnd;
+        const char* received; // file in the machine directory and what it holds
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"absolute file", "{dir}/abs.prn", kNoError, kNoError, "abs.prn", "job\r\n"},
+        {"full device", "/dev/full", kDeviceFault, kNoError, nullptr, ""},
+        {"folder missing", "none/out.prn", kDeviceFault, kNoError, nullptr, ""},
+        {"command fails", "|cat >> '{dir}/got'; exit 3", kNoError, kDeviceFault, "got",
+         "job\r\njob\r\n"},
+        {"command works", "|cat >> '{dir}/got'", kNoError, kNoError, "got", "job\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = makeMachineDir();
+        MachineConfig config;
+        config.printerOutput = c.output;
+        if (auto at = config.printerOutput.find("{dir}"); at != std::string::npos)
+            config.printerOutput.replace(at, 5, dir.path().string());
+        PrinterPort printer(dir.path(), config);
+        const Status wrote = printer.write("job");
+        EXPECT_EQ(wrote.error, c.onWrite);
+        if (wrote.ok()) {
+            EXPECT_TRUE(printer.endLine().ok());
+        }
+        EXPECT_EQ(printer.endJob().error, c.onEnd);
+        if (c.onEnd != kNoError) {
+            EXPECT_EQ(printer.endJob().error, c.onEnd); // the retry sends the job again
+            printer.dropJob();
+        }
+        EXPECT_TRUE(printer.endJob().ok()); // nothing left to end
+        if (c.received) {
+            EXPECT_EQ(readFile(dir.path() / c.received), c.expected);
+        }
+    }
+}
+
 } // namespace
 } // namespace vantro::platform

@@ -18,17 +18,19 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
-    // The listing only reads: every record file stays as it was.
+    {.program = "HOLVERD",
+     .outcomes = {"start GASTOL"},
+     .moreShapes = {{"printer off",
+                     {"--demo"},
+                     [](const testsupport::TestStore& store) {
+                         store.addMachineSettings("printer = absent");
+                     },
+                     {"exit"}}},
+     .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "HELDAN", .outcomes = {"exit"}, .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
-     .checkFiles =
-         [](const testsupport::TestStore& before, const testsupport::TestStore& after) {
-             std::vector<std::string> faults;
-             for (const char* file : {"CONTROL.DAT", "CUSTFILE.DAT", "FILEKEYS.DAT"})
-                 if (before.read(file) != after.read(file))
-                     faults.push_back(std::string(file) + " changed");
-             return faults;
-         }},
+     .checkFiles = testsupport::dataFilesUnchanged},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.

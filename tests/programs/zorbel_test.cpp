@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -398,6 +399,19 @@ TEST(Zorbel, RunsThatSaveNothing) {
             EXPECT_FALSE(std::filesystem::exists(s.store.machine() / "LPT1.PRN"));
         }
     }
+}
+
+// Year to date plus the day beyond the largest 4-byte real: the largest value is
+// stored and the run goes on to its end ("Overflow" flashes on the row of the saving
+// message, which the next question blanks).
+TEST(Zorbel, AYearToDateTotalThatOverflowsIsStoredAsTheLargestValue) {
+    Store s;
+    const float largest = std::nextafter(0x1p127f, 0.0f);
+    s.store.write("SJYTDCAT.DAT", setBytes(categorySet({{'A', 40, largest}}, {}, kToday - 1)));
+    s.store.write("FILEKEYS.DAT", keyIndexWith(categorySet({{'A', 3, 1e38f}}, {}, kToday)));
+    auto r = run(s, "P{Enter}{Enter}.03{Enter}.04{Enter}YYN");
+    EXPECT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
+    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(categorySet({{'A', 43, largest}}, {}, kToday)));
 }
 
 TEST(Zorbel, EscapeLeavesForTheMenuOrGoesBackToTheFirstDate) {

@@ -48,7 +48,8 @@ TEST(ByteFields, RealsUseTheBinaryFormatOfTheFiles) {
     putReal4(buffer, 0, -25.0f);
     EXPECT_EQ(buffer, (std::array<std::uint8_t, 4>{0x00, 0x00, 0xC8, 0x85}));
     EXPECT_EQ(getReal4(buffer, 0), -25.0f);
-    EXPECT_THROW(putReal4(buffer, 0, 3e38f), MbfRangeError);
+    putReal4(buffer, 0, 3e38f); // overflows to the largest value
+    EXPECT_EQ(buffer, (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0x7F, 0xFF}));
 }
 
 TEST(ByteFields, ShortReadsAreCompletedWithZeros) {

@@ -1,9 +1,12 @@
 #include "records/category_totals.h"
+#include "records/mbf.h"
 #include "records/memory_record_io.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,14 +80,22 @@ TEST(CategoryTotals, ReadingKeepsTheFillerAndBeyondTheEndGivesZeros) {
     }
 }
 
-TEST(CategoryTotals, AValueTooLargeWritesNoneOfTheSet) {
+// As the PC's BASIC does: an overflow is told and stores the largest value.
+TEST(CategoryTotals, AValueTooLargeIsStoredAsTheLargestValue) {
     MemoryRecordIo io;
     io.open(kSlot, kCategoryRecordLength);
     PriceGroupTotals priceB{};
     PriceGroupTotals priceA{};
     priceA[103] = 3e38f;
-    EXPECT_ANY_THROW(writeSet(io, kSlot, yearToDateSetRecords, priceB, priceA, 1));
-    EXPECT_TRUE(io.writeLog.empty());
+    priceA[0] = -std::numeric_limits<float>::infinity();
+    int overflows = 0;
+    OverflowHandler notice([&] { ++overflows; });
+    writeSet(io, kSlot, yearToDateSetRecords, priceB, priceA, 1);
+    EXPECT_EQ(overflows, 2);
+    const CategoryTotalsSet set = readCategoryTotalsSet(io, kSlot, yearToDateSetRecords);
+    const float largest = std::nextafter(0x1p127f, 0.0f);
+    EXPECT_EQ(set.records[2].values[0], -largest);
+    EXPECT_EQ(set.records[3].values[51], largest);
 }
 
 } // namespace

@@ -119,18 +119,40 @@ TEST(Mbf, LimitsOfTheRange) {
     EXPECT_EQ(encodeMbf8(1e-300), (Bytes8{}));
 }
 
-TEST(Mbf, RefusesWhatItCannotHold) {
-    const float floats[] = {
-        0x1p127f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-        std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
-    for (const float value : floats) {
-        EXPECT_THROW(encodeMbf4(value), MbfRangeError) << value;
+// As the PC's BASIC does: the largest value of the sign is stored and the overflow is
+// told to the handler in force, which nests.
+TEST(Mbf, OverflowStoresTheLargestValueOfItsSign) {
+    const Bytes4 largest4{0xFF, 0xFF, 0x7F, 0xFF};
+    const Bytes4 smallest4{0xFF, 0xFF, 0xFF, 0xFF};
+    int outer = 0;
+    int inner = 0;
+    OverflowHandler outerHandler([&] { ++outer; });
+    {
+        OverflowHandler innerHandler([&] { ++inner; });
+        const struct {
+            float value;
+            Bytes4 stored;
+        } cases[] = {
+            {0x1p127f, largest4},
+            {std::numeric_limits<float>::max(), largest4},
+            {-std::numeric_limits<float>::max(), smallest4},
+            {std::numeric_limits<float>::infinity(), largest4},
+            {-std::numeric_limits<float>::infinity(), smallest4},
+            {std::numeric_limits<float>::quiet_NaN(), largest4},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(encodeMbf4(c.value), c.stored) << c.value;
+            EXPECT_FALSE(fitsMbf4(c.value)) << c.value;
+        }
+        EXPECT_EQ(inner, 6);
+        EXPECT_EQ(encodeMbf8(-1e300), (Bytes8{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(encodeMbf4(1e38f), encodeMbf4(1e38f)); // in range: nothing told
+        EXPECT_TRUE(fitsMbf4(1e38f));
+        EXPECT_EQ(inner, 7);
     }
-    const double doubles[] = {0x1p127, 1e39, -1e300, -std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN()};
-    for (const double value : doubles) {
-        EXPECT_THROW(encodeMbf8(value), MbfRangeError) << value;
-    }
+    encodeMbf8(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(outer, 1);
+    EXPECT_EQ(inner, 7);
 }
 
 } // namespace

@@ -106,4 +106,17 @@ std::vector<std::string> commonFileFaults(const TestStore& before, const TestSto
     return faults;
 }
 
+std::vector<std::string> dataFilesUnchanged(const TestStore& before, const TestStore& after) {
+    std::vector<std::string> faults;
+    for (char drive : {'A', 'B', 'C'}) {
+        std::vector<std::string> names{"CONTROL.DAT"};
+        for (const auto& file : kRecordFiles)
+            names.emplace_back(file.first);
+        for (const std::string& name : names)
+            if (readFile(before.onDrive(drive, name)) != readFile(after.onDrive(drive, name)))
+                faults.push_back(std::string(1, drive) + ":" + name + " changed");
+    }
+    return faults;
+}
+
 } // namespace vantro::testsupport

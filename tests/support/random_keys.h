@@ -69,6 +69,9 @@ std::vector<StoreShape> commonStoreShapes();
 // What must hold of any store after any run; one text per fault.
 std::vector<std::string> commonFileFaults(const TestStore& before, const TestStore& after);
 
+// For programs that only read the data files: every record file as it was.
+std::vector<std::string> dataFilesUnchanged(const TestStore& before, const TestStore& after);
+
 // Runs the target's scripts and fails the current test with every faulty run.
 void runRandomKeyScripts(const RandomKeyTarget& target);
 

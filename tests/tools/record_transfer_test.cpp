@@ -136,6 +136,14 @@ TempDir storeWithEveryFile() {
         category.dateWord = static_cast<std::int16_t>(r < 4 ? 0 : 333);
         yearToDate += text(records::encodeCategoryRecord(category));
     }
+    // Reals no float gives back: exponent 0 with a fraction and sign, and values below
+    // the float range with low bits it cannot hold; and one tiny value it can.
+    yearToDate.replace(6 * 254 + 4 * 20, 16,
+                       std::string("\x12\x34\x80\x00"
+                                   "\x01\x00\x00\x01"
+                                   "\x03\x00\x80\x02"
+                                   "\x04\x00\x00\x02",
+                                   16));
     machine.write("C/SJYTDCAT.DAT", yearToDate);
     return machine;
 }
@@ -175,6 +183,8 @@ TEST(RecordTransfer, ExportWritesFieldsByName) {
     ASSERT_EQ(sets.status, 0) << sets.err;
     EXPECT_NE(sets.out.find("\n1,40,0,"), std::string::npos);
     EXPECT_NE(sets.out.find("\n5,0,0,0,0,44,"), std::string::npos);
+    EXPECT_NE(sets.out.find(",mbf:12348000,mbf:01000001,mbf:03008002,5.877475e-39,"),
+              std::string::npos);
     EXPECT_EQ(sets.out.find("\n9,"), std::string::npos);
 
     const Outcome daily = exportFile(machine, "FILEKEYS.DAT");
@@ -197,14 +207,24 @@ TEST(RecordTransfer, ImportOfAnExportGivesTheSameBytes) {
         const char* file;
         const char* path;
         std::size_t keptBytes; // of the source file; all when 0
+        std::string leftOut;   // what the export says it left out
     } files[] = {
-        {"CUSTFILE.DAT", "B/CUSTFILE.DAT", 0},    {"INVENTRY.DAT", "C/INVENTRY.DAT", 106},
-        {"JOURNAL.DAT", "C/JOURNAL.DAT", 3 * 36}, {"SUBINV.DAT", "C/SUBINV.DAT", 2 * 25},
-        {"SJYTDCAT.DAT", "C/SJYTDCAT.DAT", 0},
+        {"CUSTFILE.DAT", "B/CUSTFILE.DAT", 0, ""},
+        {"INVENTRY.DAT", "C/INVENTRY.DAT", 106,
+         "warning: INVENTRY.DAT: 4 bytes of an incomplete last record left out; an import "
+         "drops them\n"},
+        {"JOURNAL.DAT", "C/JOURNAL.DAT", 3 * 36,
+         "warning: JOURNAL.DAT: 1 record after the 3 that CONTROL.DAT counts left out; an "
+         "import drops them\n"},
+        {"SUBINV.DAT", "C/SUBINV.DAT", 2 * 25,
+         "warning: SUBINV.DAT: 1 record after the 2 that CONTROL.DAT counts left out; an import "
+         "drops them\n"},
+        {"SJYTDCAT.DAT", "C/SJYTDCAT.DAT", 0, ""},
     };
     for (const auto& f : files) {
         const Outcome exported = exportFile(source, f.file);
         ASSERT_EQ(exported.status, 0) << f.file << ": " << exported.err;
+        EXPECT_EQ(exported.err, f.leftOut);
         const Outcome imported = importFile(target, f.file, exported.out);
         ASSERT_EQ(imported.status, 0) << f.file << ": " << imported.err;
         std::string expected = readFile(source.path() / f.path);
@@ -258,6 +278,8 @@ TEST(RecordTransfer, ImportRefusesABadRowAndWritesNothing) {
         {header + "1,0,1,ADAMS,,,,,0,1e39,,,\n",
          "line 2, field balance: out of range for a 4-byte real"},
         {header + "1,0,1,ADAMS,,,,,0,nan,,,\n", "line 2, field balance: not a number"},
+        {header + "1,0,1,ADAMS,,,,,0,mbf:1234800,,,\n",
+         "line 2, field balance: mbf: must be followed by 8 hex digits"},
         {header + "1,0,1," + std::string(41, 'A') + ",,,,,0,1,,,\n",
          "line 2, field name: longer than 40 characters"},
         {header + "1,0,1,A\\q,,,,,0,1,,,\n",
@@ -321,8 +343,11 @@ TEST(RecordTransfer, ControlRecordMustBeWholeAndNameRealDrives) {
     machine.write("C/CONTROL.DAT", text(records::encodeControlRecord(control)));
     outcome = exportFile(machine, "SJYTDCAT.DAT");
     EXPECT_EQ(outcome.err, "error: B:SJYTDCAT.DAT: file not found\n");
-    machine.write("B/SJYTDCAT.DAT", "");
-    EXPECT_EQ(exportFile(machine, "SJYTDCAT.DAT").status, 0);
+    machine.write("B/SJYTDCAT.DAT", std::string(254, '\0'));
+    outcome = exportFile(machine, "SJYTDCAT.DAT");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "warning: SJYTDCAT.DAT: the last set lacks 3 records, exported as "
+                           "zeros; an import writes them\n");
 
     outcome = exportFile(machine, "CONTROL.DAT");
     EXPECT_EQ(outcome.err, "error: CONTROL.DAT is not a record file export handles (CUSTFILE.DAT, "

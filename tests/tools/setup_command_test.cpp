@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace vantro {
 namespace {
@@ -71,7 +74,7 @@ TEST(Setup, RefusesWhatItCannotDo) {
          {Case{{"setup", store.string()}, "not empty"},
           Case{{"setup", (temp.path() / "x").string(), "--store-name", std::string(26, 'N')},
                "at most 25"},
-          Case{{"setup"}, "needs a directory"},
+          Case{{"setup"}, "needs a directory"}, Case{{"setup", ""}, "not an empty name"},
           Case{{"setup", (temp.path() / "y").string(), "--colour"}, "unknown"}}) {
         auto result = runVantro(c.args);
         EXPECT_EQ(result.exitStatus, 1);
@@ -79,6 +82,45 @@ TEST(Setup, RefusesWhatItCannotDo) {
     }
     EXPECT_EQ(runVantro({"setup", store.string(), "--force"}).exitStatus, 0);
     EXPECT_EQ(readFile(store / "keep.txt"), "mine"); // --force replaces only its own files
+}
+
+// A store's data is never deleted: --force writes only the set-up's own files, and one
+// holding other bytes first moves to a dated backup folder, which the command names.
+TEST(Setup, ForceMovesTheDataItReplacesToABackupFolder) {
+    TempDir temp;
+    auto store = temp.path() / "store";
+    ASSERT_EQ(runVantro({"setup", store.string()}).exitStatus, 0);
+    const std::string emptyControl = readFile(store / "C" / "CONTROL.DAT");
+    temp.write("store/C/SJYTDCAT.DAT", "year to date");
+    temp.write("store/C/CUSTFILE.DAT", "customers");
+    temp.write("store/A/SJYTDCAT.DAT", "archive");
+    temp.write("store/C/EXPORT.DIF", "export");
+    temp.write("store/LPT1.PRN", "printed");
+
+    auto result = runVantro({"setup", store.string(), "--demo", "--force"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    std::vector<std::filesystem::path> backups;
+    for (const auto& entry : std::filesystem::directory_iterator(store))
+        if (entry.path().filename().string().starts_with("backup-")) backups.push_back(entry);
+    ASSERT_EQ(backups.size(), 1u);
+    const std::string folder = backups[0].filename().string();
+    EXPECT_EQ(folder.size(), std::string("backup-YYYYMMDD-HHMMSS").size());
+    // The demo replaces every data file; the program files and template are the same bytes.
+    std::string moves;
+    for (const char* name :
+         {"CUSTFILE.DAT", "INVENTRY.DAT", "JOURNAL.DAT", "SUBINV.DAT", "FILEKEYS.DAT"})
+        moves += "moved C/" + std::string(name) + " to " + folder + "/C/" + name + "\n";
+    moves += "moved C/CONTROL.DAT to " + folder + "/C/CONTROL.DAT\n";
+    EXPECT_EQ(result.out, moves + "store set up in " + store.string() + "\n");
+    EXPECT_EQ(readFile(backups[0] / "C" / "CUSTFILE.DAT"), "customers");
+    EXPECT_EQ(readFile(backups[0] / "C" / "CONTROL.DAT"), emptyControl);
+    EXPECT_NE(readFile(store / "C" / "CUSTFILE.DAT"), "customers");
+    for (const auto& [file, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"C/SJYTDCAT.DAT", "year to date"},
+             {"A/SJYTDCAT.DAT", "archive"},
+             {"C/EXPORT.DIF", "export"},
+             {"LPT1.PRN", "printed"}})
+        EXPECT_EQ(readFile(store / file), bytes) << file;
 }
 
 TEST(Setup, TheDemoStoreIsTheSameEveryTime) {

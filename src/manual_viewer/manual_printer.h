@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/print_line.h"
+#include "platform/printer.h"
+
+namespace vantro::manual_viewer {
+
+// The printer as an output device for print lines. The viewer has no printer check:
+// the first failing write is kept, and nothing more is sent after it.
+class ManualPrinter : public common::OutputDevice {
+  public:
+    explicit ManualPrinter(platform::PrinterPort& port) : port_(port) {}
+
+    int column() const override { return port_.column(); }
+    void write(std::string_view bytes) override;
+    void endLine() override;
+    bool failed() const { return !status_.ok(); }
+
+  private:
+    platform::PrinterPort& port_;
+    platform::Status status_;
+};
+
+} // namespace vantro::manual_viewer

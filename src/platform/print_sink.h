@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vantro::platform {
+
+// Where one print job goes. The printer opens a sink at a job's first byte and closes
+// it at the job's end; each kind of printer-output is one sink.
+class PrintSink {
+  public:
+    virtual ~PrintSink() = default;
+    // The bytes have left for the file, device or command when this succeeds. After a
+    // failure a file is as it was and a command starts anew, so sending the same bytes
+    // again does not double them.
+    virtual Status write(std::string_view bytes) = 0;
+    // Ends the job; a failure means it did not arrive whole. Closing again after a
+    // failure tries once more where the sink can (a command is given the job anew).
+    virtual Status close() = 0;
+};
+
+// The sink of the printer-output setting: "|command" (the job on the command's
+// standard input), else a file: relative to the machine directory, absolute, or a
+// device such as a USB printer's. Nothing is opened until the first write.
+std::unique_ptr<PrintSink> makePrintSink(const std::filesystem::path& machineDir,
+                                         const std::string& output);
+
+} // namespace vantro::platform
