@@ -28,11 +28,6 @@ bool sendFormFeed(Frame& frame) {
     return true;
 }
 
-bool printFormFeedLine(Frame& frame) {
-    PrintLine(frame.printer()).text("\f").end();
-    return !frame.printerOff();
-}
-
 void sendCodes(Frame& frame, std::string_view bytes) {
     frame.checkPrinter();
     if (frame.printerOff()) return;

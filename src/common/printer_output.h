@@ -16,10 +16,6 @@ bool printerPasses(Frame& frame);
 // Sends a form feed when the printer check lets it; false when the check stopped it.
 bool sendFormFeed(Frame& frame);
 
-// Prints a form feed as a line of its own when the printer check lets it; false when
-// the line was not printed.
-bool printFormFeedLine(Frame& frame);
-
 // Sends bytes that no line end follows (control codes at the end of a run), when
 // the printer check lets them through.
 void sendCodes(Frame& frame, std::string_view bytes);

@@ -2,7 +2,6 @@
 
 #include "common/number_text.h"
 #include "common/print_line.h"
-#include "common/screen_rows.h"
 
 #include <string>
 
@@ -26,7 +25,7 @@ void showCustomerForm(ListingRun& run) {
     platform::Screen& screen = run.frame.screen();
     common::OutputDevice& display = run.frame.display();
 
-    writeAt(run, 3, 1, "Customer #      ");
+    common::writeAt(run.frame, 3, 1, "Customer #      ");
     if (c.customerNumber == 0) {
         screen.write(" DELETED !!!");
         screen.endLine();
@@ -36,23 +35,23 @@ void showCustomerForm(ListingRun& run) {
         // A deleted customer shown before left its mark on this row.
         screen.write(std::string(kDeletedTail, ' '));
     }
-    writeAt(run, 4, 1, "Customer Name    " + c.name);
-    writeAt(run, 5, 1, "Box or Street    " + c.boxOrStreet);
-    writeAt(run, 6, 1, "City & Prov.     " + c.cityProv);
-    writeAt(run, 7, 1, "Postal/Zip Code  " + formPostalCode(c.postalCode));
-    writeAt(run, 8, 1, "Telephone #      " + c.telephone);
-    writeAt(run, 9, 1, "Remarks          " + c.remarks1);
-    writeAt(run, 10, 1, "Remarks          " + c.remarks2);
-    writeAt(run, 11, 1, "Remarks          " + c.remarks3);
-    writeAt(run, 12, 1, "Tax #            ");
+    common::writeAt(run.frame, 4, 1, "Customer Name    " + c.name);
+    common::writeAt(run.frame, 5, 1, "Box or Street    " + c.boxOrStreet);
+    common::writeAt(run.frame, 6, 1, "City & Prov.     " + c.cityProv);
+    common::writeAt(run.frame, 7, 1, "Postal/Zip Code  " + formPostalCode(c.postalCode));
+    common::writeAt(run.frame, 8, 1, "Telephone #      " + c.telephone);
+    common::writeAt(run.frame, 9, 1, "Remarks          " + c.remarks1);
+    common::writeAt(run.frame, 10, 1, "Remarks          " + c.remarks2);
+    common::writeAt(run.frame, 11, 1, "Remarks          " + c.remarks3);
+    common::writeAt(run.frame, 12, 1, "Tax #            ");
     common::PrintLine(display)
         .mask(kTaxNumberMask)
         .number(c.taxNumber)
         .number(c.taxNumberPart2)
         .cont();
-    writeAt(run, 13, 1, "Balance          ");
+    common::writeAt(run.frame, 13, 1, "Balance          ");
     common::PrintLine(display).mask(kFormBalanceMask).number(c.balance).cont();
-    writeAt(run, 15, 1, "Total#/Total$    ");
+    common::writeAt(run.frame, 15, 1, "Total#/Total$    ");
     common::PrintLine(display)
         .number(run.totalCount + 1)
         .text("/")

@@ -7,11 +7,6 @@ namespace vantro::customer_listing {
 ListingRun::ListingRun(platform::Machine& machine)
     : frame(machine, common::customerListingVariant()) {}
 
-void writeAt(ListingRun& run, int row, int column, std::string_view text) {
-    run.frame.screen().locate(row, column);
-    run.frame.screen().write(text);
-}
-
 std::string filledPrompt(std::string_view text) {
     std::string line(text);
     if (line.size() < 64) line.resize(64, ' ');

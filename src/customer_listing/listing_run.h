@@ -2,6 +2,7 @@
 
 #include "common/field_entry.h"
 #include "common/frame.h"
+#include "common/screen_text.h"
 #include "records/customer_record.h"
 
 #include <cstdint>
@@ -50,8 +51,6 @@ struct ListingRun {
     int pageNumber = 1;
     int linesOnPage = 0;
 };
-
-void writeAt(ListingRun& run, int row, int column, std::string_view text);
 
 // A prompt filled with blanks to 64 characters.
 std::string filledPrompt(std::string_view text);

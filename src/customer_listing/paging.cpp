@@ -10,7 +10,7 @@ Paging askPaging(ListingRun& run) {
     // Row 16 from column 1, the answer at column 39.
     const char answer = askField(run, filledPrompt("(N)ext, (P)revious, (S)kip or (Q)uit ?"), 960,
                                  998, 'N', 'S', 'N');
-    writeAt(run, 16, 1, common::Frame::kBlankLine);
+    common::writeAt(run.frame, 16, 1, common::Frame::kBlankLine);
     if (run.entry.escaped() || answer == 'Q') backToCustomerMaintenance(run);
     if (answer == 'S') run.skipPrompts = true;
     return answer == 'P' ? Paging::Previous : Paging::Next;

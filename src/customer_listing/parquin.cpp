@@ -11,12 +11,12 @@ void startUp(ListingRun& run) {
     run.frame.startUp();
     run.frame.screen().clear();
     run.pageNumber = 1;
-    writeAt(run, 1, 5, "P R I N T  C U S T O M E R  F I L E S");
-    writeAt(run, 2, 5, std::string(37, '_'));
+    common::writeAt(run.frame, 1, 5, "P R I N T  C U S T O M E R  F I L E S");
+    common::writeAt(run.frame, 2, 5, std::string(37, '_'));
 }
 
 void list(ListingRun& run) {
-    writeAt(run, 16, 1, "Sorting ...");
+    common::writeAt(run.frame, 16, 1, "Sorting ...");
     run.frame.screen().write(common::Frame::kBlankLine);
     if (run.printToPrinter) startListingPage(run);
     if (run.listOrder == ListOrder::Number) {
@@ -25,7 +25,7 @@ void list(ListingRun& run) {
         listInNameOrder(run);
     }
     if (run.printToPrinter) printListingTotals(run);
-    writeAt(run, 16, 1, "End of function. Press any key to continue...");
+    common::writeAt(run.frame, 16, 1, "End of function. Press any key to continue...");
     run.frame.machine().keyboard.waitKey();
 }
 

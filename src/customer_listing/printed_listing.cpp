@@ -21,11 +21,17 @@ void leadNextLine(ListingRun& run, std::int16_t code) {
                               common::controlCode(code));
 }
 
+// A form feed as a line of its own; false when the printer check stopped it.
+bool printFormFeedLine(ListingRun& run) {
+    common::PrintLine(run.frame.printer()).text("\f").end();
+    return !run.frame.printerOff();
+}
+
 } // namespace
 
 void startListingPage(ListingRun& run) {
     // Code 30 moves the cursor up; the form is drawn at its own rows anyway.
-    writeAt(run, 16, 1, "Printing ...\x1e");
+    common::writeAt(run.frame, 16, 1, "Printing ...\x1e");
     common::OutputDevice& printer = run.frame.printer();
     leadNextLine(run, run.frame.control().condensedOff);
     common::printLetterhead(run.frame);
@@ -55,7 +61,7 @@ void printCustomerLine(ListingRun& run) {
     ++run.linesOnPage;
     if (run.linesOnPage != kLinesPerPage) return;
     // A page the printer could not take stays open: no more page breaks this listing.
-    if (!common::printFormFeedLine(run.frame)) return;
+    if (!printFormFeedLine(run)) return;
     ++run.pageNumber;
     run.linesOnPage = 0;
     startListingPage(run);
@@ -71,7 +77,7 @@ void printListingTotals(ListingRun& run) {
         .mask(kTotalBalanceMask)
         .number(run.totalBalance)
         .end();
-    common::printFormFeedLine(run.frame);
+    printFormFeedLine(run);
     const records::ControlRecord& control = run.frame.control();
     common::sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
                                      common::controlCode(control.condensedOff));

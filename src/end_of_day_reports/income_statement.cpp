@@ -33,12 +33,12 @@ void printIncomeStatement(ReportRun& run) {
     const IncomeFigures f = incomeFigures(t, visaRate, masterChargeRate);
     const common::EditMask mask(kIncomeMask);
 
-    if (run.printing()) common::printLetterhead(run.frame);
+    if (run.printing()) printLetterhead(run.frame);
     run.noColumnHeading = true;
     run.rangeHeading = "Summary " + run.rangeHeading;
     // The printed title and the range line under it (which the screen gets too) only
     // when the printer is there to take them.
-    if (run.printing() && common::printerPasses(run.frame)) {
+    if (run.printing() && printerPasses(run.frame)) {
         printerOnly(run, [](common::PrintLine& line) {
             line.tab(24).text(kTitle).end();
             line.end();

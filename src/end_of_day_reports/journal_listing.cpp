@@ -24,7 +24,7 @@ void addEntry(JournalTotals& totals, const records::JournalRecord& entry) {
 void pageBreak(ReportRun& run) {
     ++run.linesOnPage;
     if (run.linesOnPage < kEntriesPerPage || !run.printing()) return;
-    if (!common::sendFormFeed(run.frame)) return;
+    if (!sendFormFeed(run.frame)) return;
     ++run.pageNumber;
     run.linesOnPage = 0;
     printJournalHeading(run);
@@ -100,7 +100,7 @@ void listJournal(ReportRun& run, int journalCount) {
             .end();
     });
     ++run.pageNumber;
-    if (run.printing()) common::sendFormFeed(run.frame);
+    if (run.printing()) sendFormFeed(run.frame);
     run.frame.close(kJournalSlot);
 }
 

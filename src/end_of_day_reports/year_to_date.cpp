@@ -39,10 +39,10 @@ void yearToDatePass(ReportRun& run) {
     if (run.printing()) {
         const records::ControlRecord& control = run.frame.control();
         const std::string leadIn = common::controlCode(control.printerLeadIn);
-        common::sendFormFeed(run.frame);
+        sendFormFeed(run.frame);
         // No line end follows these codes: they lead the next printed line.
         run.frame.printer().write(leadIn + common::controlCode(control.condensedOff));
-        common::printLetterhead(run.frame);
+        printLetterhead(run.frame);
         run.frame.printer().write(leadIn + common::controlCode(control.condensedOn));
     }
     run.reportPassName = "YTD";
@@ -123,9 +123,9 @@ void endReportRun(ReportRun& run) {
     }
     if (run.printing()) {
         const records::ControlRecord& control = run.frame.control();
-        common::sendFormFeed(run.frame);
-        common::sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
-                                         common::controlCode(control.condensedOff));
+        sendFormFeed(run.frame);
+        sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
+                                 common::controlCode(control.condensedOff));
     }
     run.frame.startProgram("OBRIN");
 }

@@ -57,7 +57,7 @@ void runZorbel(platform::Machine& machine) {
     screen.locate(3, 1);
     screen.write(std::string(1, '\0'));
     run.pageNumber = 1;
-    if (run.printing()) common::printLetterhead(frame);
+    if (run.printing()) printLetterhead(frame);
     printJournalHeading(run);
     listJournal(run, journalCount);
 

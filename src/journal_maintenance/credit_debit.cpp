@@ -39,7 +39,7 @@ void writeBalance(JournalRun& run, float balance) {
         .mask(kBalanceMask)
         .number(balance)
         .cont();
-    common::clearToEndOfRow16(run.frame);
+    clearToEndOfRow16(run);
 }
 
 void showCustomerForm(JournalRun& run, const Posting& posting) {
@@ -184,7 +184,7 @@ void createPostings(JournalRun& run, JournalMode mode) {
     const PostingScreen& screen = mode == kCredit ? kCreditScreen : kDebitScreen;
     writeAt(run, 1, 40, screen.title);
     run.frame.screen().locate(1, screen.clearFromColumn);
-    common::clearToEndOfRow16(run.frame);
+    clearToEndOfRow16(run);
     openCustomerFiles(run);
     Posting posting;
     showCustomerForm(run, posting);

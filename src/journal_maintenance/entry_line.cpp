@@ -2,15 +2,14 @@
 
 #include "common/number_text.h"
 #include "common/print_line.h"
+#include "common/standard_questions.h"
 
 #include <limits>
 
 namespace vantro::journal_maintenance {
 namespace {
 
-constexpr int kPromptPosition = 50;         // row 1, column 51
-constexpr int kConfirmPromptPosition = 960; // row 16, column 1
-constexpr int kConfirmFieldPosition = 975;  // row 16, column 16
+constexpr int kPromptPosition = 50; // row 1, column 51
 constexpr int kFieldCount = 11;
 constexpr int kMonthField = 1;
 constexpr int kDayField = 2;
@@ -118,27 +117,6 @@ void askLineField(JournalRun& run, int fieldIndex) {
     entry.enterField(run.frame);
 }
 
-enum class Confirmation { Accept, BackToTax, FromTheTop };
-
-Confirmation confirmLine(JournalRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = promptLine("Correct (Y/N)?");
-    entry.promptPosition = kConfirmPromptPosition;
-    entry.fieldPosition = kConfirmFieldPosition;
-    entry.lowestCharacter = 'N';
-    entry.highestCharacter = 'Y';
-    entry.leadCharacter = 'Y';
-    entry.enterField(run.frame);
-    if (entry.escaped()) {
-        entry.promptPosition = kPromptPosition;
-        writeAt(run, 16, 1, common::Frame::kBlankLine);
-        return Confirmation::BackToTax;
-    }
-    if (entry.entryText == "N") return Confirmation::FromTheTop;
-    return Confirmation::Accept;
-}
-
 } // namespace
 
 void takeShownDate(JournalRun& run) {
@@ -165,36 +143,21 @@ void startLine(JournalRun& run) {
 }
 
 void enterLine(JournalRun& run) {
-    int fieldIndex = 1;
-    for (;;) {
-        if (fieldIndex > kFieldCount) {
-            switch (confirmLine(run)) {
-            case Confirmation::Accept:
-                return;
-            case Confirmation::BackToTax:
-                fieldIndex = kFieldCount;
-                break;
-            case Confirmation::FromTheTop:
-                // What was typed stays as the defaults of the next pass.
-                fieldIndex = 1;
-                break;
-            }
-            continue;
-        }
-        askLineField(run, fieldIndex);
-        if (run.entry.escaped()) {
-            if (fieldIndex == 1) backToMenu(run);
-            --fieldIndex;
-            continue;
-        }
+    common::LineFields line;
+    line.count = kFieldCount;
+    line.promptPosition = kPromptPosition;
+    line.ask = [&](int fieldIndex) { askLineField(run, fieldIndex); };
+    line.take = [&](int fieldIndex) {
         if (!applyField(run, fieldIndex, run.entry.entryText, run.entry.entryValue)) {
             // The refused text must not stay on the line as if it were part of the entry.
             writeLineAt(run, run.entryPositions[0]);
-            continue;
+            return false;
         }
         showLine(run);
-        ++fieldIndex;
-    }
+        return true;
+    };
+    line.leave = [&] { backToMenu(run); };
+    common::enterLine(run.frame, run.entry, line);
 }
 
 } // namespace vantro::journal_maintenance

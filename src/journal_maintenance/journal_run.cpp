@@ -1,6 +1,7 @@
 #include "journal_maintenance/journal_run.h"
 
 #include "common/frame_variant.h"
+#include "common/screen_text.h"
 #include "records/control_record.h"
 #include "records/key_index.h"
 
@@ -10,8 +11,6 @@
 namespace vantro::journal_maintenance {
 namespace {
 
-constexpr int kBriefPauseMs = 400;
-constexpr std::size_t kPromptLineLength = 65;
 // The count is a 2-byte integer: the journal ends at entry 32767.
 constexpr int kMaxEntries = std::numeric_limits<std::int16_t>::max();
 
@@ -31,24 +30,23 @@ void resetEntryPositions(JournalRun& run) {
 }
 
 void writeAt(JournalRun& run, int row, int column, std::string_view text) {
-    run.frame.screen().locate(row, column);
-    run.frame.screen().write(text);
+    common::writeAt(run.frame, row, column, text);
 }
 
 void showMessage(JournalRun& run, std::string_view text) {
-    writeAt(run, 16, 1, text);
-    run.frame.screen().write(common::Frame::kBlankLine);
-    run.frame.screen().endLine();
+    common::showMessage(run.frame, text);
+}
+
+void clearToEndOfRow16(JournalRun& run) {
+    common::clearToEndOfRow16(run.frame);
 }
 
 std::string promptLine(std::string_view text) {
-    std::string line(text);
-    if (line.size() < kPromptLineLength) line.resize(kPromptLineLength, ' ');
-    return line;
+    return common::promptLine(text);
 }
 
 void briefPause(JournalRun& run) {
-    run.frame.pause(kBriefPauseMs);
+    common::briefPause(run.frame);
 }
 
 void backToMenu(JournalRun& run) {

@@ -3,7 +3,6 @@
 #include "common/calendar.h"
 #include "common/field_entry.h"
 #include "common/frame.h"
-#include "common/screen_rows.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
 
@@ -65,6 +64,8 @@ void resetEntryPositions(JournalRun& run);
 void writeAt(JournalRun& run, int row, int column, std::string_view text);
 // A message on row 16, wiping the rest of the row.
 void showMessage(JournalRun& run, std::string_view text);
+// Blanks from the cursor to the end of row 16, row after row.
+void clearToEndOfRow16(JournalRun& run);
 // The text followed by blanks up to 65 characters (the prompts written on row 16).
 std::string promptLine(std::string_view text);
 // Long enough to read a message.

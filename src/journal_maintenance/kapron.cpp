@@ -2,6 +2,8 @@
 
 #include "journal_maintenance/journal_functions.h"
 
+#include "common/standard_questions.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -37,21 +39,6 @@ void showMenu(JournalRun& run) {
         writeAt(run, 4 + static_cast<int>(i), 16, kMenuEntries[i]);
 }
 
-// The menu answer: 0 (Enter alone) to 7; nothing on Escape.
-std::optional<int> askSelection(JournalRun& run) {
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = 1;
-    entry.promptText = "Selection ?";
-    entry.promptPosition = 975; // row 16, column 16
-    entry.fieldPosition = 988;  // row 16, column 29
-    entry.lowestCharacter = '1';
-    entry.highestCharacter = '7';
-    entry.leadCharacter = ' ';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
-}
-
 // Before a journal function: the journal opened, the warning shown, and for adding,
 // correcting and the display the column heading of the entry line.
 void prepareJournalFunction(JournalRun& run, int selection) {
@@ -72,7 +59,8 @@ void runKapron(platform::Machine& machine) {
     JournalRun run(machine);
     startUp(run);
     showMenu(run);
-    const std::optional<int> selection = askSelection(run);
+    const std::optional<int> selection =
+        common::askMenuSelection(run.frame, run.entry, static_cast<int>(kMenuEntries.size()));
     if (!selection || *selection == 6) {
         run.frame.closeAll();
         run.frame.startProgram("OBRIN");

@@ -5,6 +5,7 @@
 #include "index_rebuild/vosker.h"
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
+#include "sales_file_maintenance/melvor.h"
 #include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
@@ -13,6 +14,7 @@ namespace vantro::suite {
 void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
     registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
+    registry.registerProgram("MELVOR", sales_file_maintenance::runMelvor, false);
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
     registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
     registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);

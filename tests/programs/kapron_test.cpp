@@ -116,14 +116,12 @@ struct Files {
           control(store.read("CONTROL.DAT")), index(store.read("FILEKEYS.DAT")) {}
 };
 
-using Row = testsupport::SnapRow;
-
 struct Scenario {
     const char* name;
     Shape shape;
     std::string keys;
     std::string outcome;
-    std::vector<Row> rows;
+    std::vector<testsupport::SnapRow> rows;
     // What the run writes; every other byte of the record files stays as it was.
     int journalCount = 3;
     std::map<int, JournalRecord> entries = {};
@@ -403,21 +401,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-// Every byte of a file is as it was, but for the records the run wrote.
-void expectOnlyTheseRecords(const std::string& before, const std::string& after,
-                            std::size_t recordLength, const std::map<int, std::string>& written,
-                            const char* file) {
-    std::size_t records = std::max(before.size(), after.size()) / recordLength;
-    for (const auto& [n, bytes] : written)
-        records = std::max(records, static_cast<std::size_t>(n));
-    for (std::size_t n = 1; n <= records; ++n) {
-        auto found = written.find(static_cast<int>(n));
-        const std::string expected =
-            found != written.end() ? found->second : recordBytes(before, recordLength, n);
-        EXPECT_EQ(recordBytes(after, recordLength, n), expected) << file << " record " << n;
-    }
-}
-
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
@@ -448,7 +431,8 @@ TEST_P(KapronScenario, Runs) {
     std::map<int, std::string> entries;
     for (const auto& [n, j] : s.entries)
         entries[n] = bytesOf(j);
-    expectOnlyTheseRecords(before.journal, after.journal, kJournalLength, entries, "JOURNAL.DAT");
+    testsupport::expectOnlyTheseRecords(before.journal, after.journal, kJournalLength, entries,
+                                        "JOURNAL.DAT");
 
     std::map<int, std::string> balances;
     for (const auto& [n, balance] : s.balances) {
@@ -457,8 +441,8 @@ TEST_P(KapronScenario, Runs) {
         const auto bytes = records::encodeCustomerRecord(c);
         balances[n] = std::string(bytes.begin(), bytes.end());
     }
-    expectOnlyTheseRecords(before.customers, after.customers, kCustomerLength, balances,
-                           "CUSTFILE.DAT");
+    testsupport::expectOnlyTheseRecords(before.customers, after.customers, kCustomerLength,
+                                        balances, "CUSTFILE.DAT");
     EXPECT_EQ(after.index, before.index);
 }
 

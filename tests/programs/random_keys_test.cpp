@@ -1,5 +1,6 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/kapron_random_keys.h"
+#include "programs/melvor_random_keys.h"
 #include "support/random_keys.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start OBRIN", "start GASTOL", "start LORMAT"},
      .moreShapes = testsupport::kapronStoreShapes(),
      .checkFiles = testsupport::kapronFileFaults},
+    {.program = "MELVOR",
+     .outcomes = {"start OBRIN", "start GASTOL"},
+     .moreShapes = testsupport::melvorStoreShapes(),
+     .checkFiles = testsupport::melvorFileFaults},
     {.program = "VOSKER", .outcomes = {"start OBRIN"}},
     {.program = "HOLVERD",
      .outcomes = {"start GASTOL"},

@@ -20,7 +20,8 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     for (const Case& c :
          {Case{"{F8}", "ended: waiting for a key in VOSKER"},
           Case{"x8", "ended: waiting for a key in VOSKER"}, Case{"{F10}", "ended: exit"},
-          Case{"{Esc}", "ended: exit"}, Case{"3", "ended: waiting for a key in OBRIN"},
+          Case{"{Esc}", "ended: exit"}, Case{"4", "ended: waiting for a key in OBRIN"},
+          Case{"3", "ended: waiting for a key in MELVOR"},
           // Enter on the empty field and Down give 0, which is no entry of the menu.
           Case{"{Enter}{Down}{F8}", "ended: waiting for a key in VOSKER"}}) {
         auto run = runScenario(store, "OBRIN", c.keys);
@@ -29,8 +30,9 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     auto run = runScenario(store, "OBRIN", "{Snap}0");
     EXPECT_NE(run.snapshots.front().row(1).find("M A I N   M E N U"), std::string::npos);
     EXPECT_EQ(run.snapshots.front().row(11), "               F8.  Index recreation");
-    EXPECT_EQ(run.snapshots.front().row(6),
-              "               F3.  Sales file maintenance         (not in this release)");
+    EXPECT_EQ(run.snapshots.front().row(6), "               F3.  Sales file maintenance");
+    EXPECT_EQ(run.snapshots.front().row(7),
+              "               F4.  Inventory global update        (not in this release)");
 }
 
 TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {

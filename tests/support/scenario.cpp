@@ -1,7 +1,10 @@
 #include "support/scenario.h"
 
+#include "support/test_store.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -33,9 +36,7 @@ ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::stri
     return run;
 }
 
-namespace {
-
-std::string allSnapshots(const ScenarioRun& run) {
+std::string screensOf(const ScenarioRun& run) {
     std::string text;
     for (const auto& snap : run.snapshots) {
         text += snap.header + "\n";
@@ -45,8 +46,6 @@ std::string allSnapshots(const ScenarioRun& run) {
     return text;
 }
 
-} // namespace
-
 void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows) {
     ASSERT_FALSE(run.snapshots.empty());
     for (const SnapRow& r : rows) {
@@ -55,7 +54,21 @@ void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows) {
         ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
         EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
             << "snap " << r.snap << " row " << r.row << "\n"
-            << allSnapshots(run);
+            << screensOf(run);
+    }
+}
+
+void expectOnlyTheseRecords(const std::string& before, const std::string& after,
+                            std::size_t recordLength, const std::map<int, std::string>& written,
+                            const char* file) {
+    std::size_t records = std::max(before.size(), after.size()) / recordLength;
+    for (const auto& [n, bytes] : written)
+        records = std::max(records, static_cast<std::size_t>(n));
+    for (std::size_t n = 1; n <= records; ++n) {
+        auto found = written.find(static_cast<int>(n));
+        const std::string expected =
+            found != written.end() ? found->second : recordBytes(before, recordLength, n);
+        EXPECT_EQ(recordBytes(after, recordLength, n), expected) << file << " record " << n;
     }
 }
 

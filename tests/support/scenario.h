@@ -2,7 +2,9 @@
 
 #include "support/test_support.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,19 +28,28 @@ struct ScenarioRun {
     const Snapshot& last() const { return snapshots.back(); }
 };
 
-// A row a snapshot should show: snap counts from 1, 0 is the screen at the end.
+// Runs `program` headless on the machine directory with the key script, at the
+// given clock ("MM-DD-YYYY HH:MM:SS").
+ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::string& program,
+                        const std::string& keys, const std::string& clock = "11-30-2026 18:00:00");
+
+// A row a snapshot should show: snapshot 1 onward, 0 for the screen at the end.
 struct SnapRow {
     int snap;
     int row;
     std::string text;
 };
 
-// Checks every row against the run's snapshots; a mismatch shows them all.
+// Every snapshot of a run as text, for the message of a failed check.
+std::string screensOf(const ScenarioRun& run);
+
+// Checks the rows against the run's snapshots.
 void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows);
 
-// Runs `program` headless on the machine directory with the key script, at the
-// given clock ("MM-DD-YYYY HH:MM:SS").
-ScenarioRun runScenario(const std::filesystem::path& machineDir, const std::string& program,
-                        const std::string& keys, const std::string& clock = "11-30-2026 18:00:00");
+// Every record of a file is as it was, but for the records the run wrote (record
+// number to bytes).
+void expectOnlyTheseRecords(const std::string& before, const std::string& after,
+                            std::size_t recordLength, const std::map<int, std::string>& written,
+                            const char* file);
 
 } // namespace vantro::testsupport
