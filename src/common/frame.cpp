@@ -194,10 +194,16 @@ void Frame::rename(std::string_view from, std::string_view to) {
 }
 
 std::vector<std::uint8_t> Frame::readRecord(int slot, std::int64_t n) {
-    auto bytes =
-        attempt<std::vector<std::uint8_t>>([&] { return machine_.disk.readRecord(slot, n); });
-    // A skipped read leaves an empty record, never a short one.
-    bytes.resize(static_cast<std::size_t>(std::max(1, machine_.disk.recordLength(slot))), 0);
+    return readRecords(slot, n, 1);
+}
+
+std::vector<std::uint8_t> Frame::readRecords(int slot, std::int64_t first, std::int64_t count) {
+    auto bytes = attempt<std::vector<std::uint8_t>>(
+        [&] { return machine_.disk.readRecords(slot, first, count); });
+    // A skipped read leaves empty records, never short ones.
+    const auto recordLength =
+        static_cast<std::size_t>(std::max(1, machine_.disk.recordLength(slot)));
+    bytes.resize(recordLength * static_cast<std::size_t>(std::max<std::int64_t>(count, 1)), 0);
     return bytes;
 }
 

@@ -144,13 +144,20 @@ Status Disk::openAppend(int slot, std::string_view name) {
 }
 
 Result<std::vector<std::uint8_t>> Disk::readRecord(int slot, std::int64_t n) {
+    return readRecords(slot, n, 1);
+}
+
+Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first,
+                                                    std::int64_t count) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {{}, kBadFileNumber};
     if (auto status = checkDrive(file->drive); !status.ok()) return {{}, status.error};
-    if (!recordFits(n, file->recordLength)) return {{}, kBadRecordNumber};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->recordLength), 0);
+    if (count < 1 || !recordFits(first, file->recordLength) ||
+        !recordFits(first + count - 1, file->recordLength))
+        return {{}, kBadRecordNumber};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count * file->recordLength), 0);
     std::size_t done = 0;
-    off_t offset = static_cast<off_t>((n - 1) * file->recordLength);
+    off_t offset = static_cast<off_t>((first - 1) * file->recordLength);
     while (done < bytes.size()) {
         ssize_t got = ::pread(file->fd, bytes.data() + done, bytes.size() - done,
                               offset + static_cast<off_t>(done));

@@ -40,6 +40,8 @@ class Disk {
 
     // Record n (from 1) of a random file; bytes beyond the end of the file read as 0.
     Result<std::vector<std::uint8_t>> readRecord(int slot, std::int64_t n);
+    // Records first to first + count - 1 in one read, for programs that walk a file.
+    Result<std::vector<std::uint8_t>> readRecords(int slot, std::int64_t first, std::int64_t count);
     // Writes record n; bytes must be the record length (shorter is zero-filled).
     Status writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes);
     // File length in bytes.

@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
@@ -18,6 +19,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
     registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
     registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
+    registry.registerProgram("DUNVEL", customer_inquiry::runDunvel, false);
     registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
     registry.registerProgram(

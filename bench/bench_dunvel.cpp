@@ -1,0 +1,151 @@
+// The customer inquiry, headless, on the largest files its numbers allow: one
+// customer's transactions on a journal of 32,767 entries, and the overdue accounts
+// of 32,767 customers.
+#include "platform/headless_backend.h"
+#include "platform/key_script.h"
+#include "platform/machine.h"
+#include "records/control_record.h"
+#include "records/customer_record.h"
+#include "records/journal_record.h"
+#include "suite/all_programs.h"
+#include "suite/supervisor.h"
+#include "tools/setup_command.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vantro;
+
+constexpr int kEntries = 32767;
+constexpr int kCustomers = 32767;
+// Customer 250 has an entry in every 500 of the journal: 66 lines, eleven pages.
+constexpr int kCustomerAsked = 250;
+constexpr int kPagesOfTheCustomer = 11;
+const char* const kClock = "11-30-2026 18:00:00";
+const std::string kWaiting = "ended: waiting for a key in DUNVEL";
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <std::size_t N>
+void append(std::string& bytes, const std::array<std::uint8_t, N>& record) {
+    bytes.append(reinterpret_cast<const char*>(record.data()), N);
+}
+
+// A hard-disk store with a full journal and a full customer file, a third of the
+// customers owing a dollar or more.
+class LargeStore {
+  public:
+    LargeStore() {
+        char pattern[] = "/tmp/vantro-bench-XXXXXX";
+        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
+        dir_ = pattern;
+        machine_ = dir_ / "store";
+        std::ostringstream out, err;
+        if (tools::runSetupCommand({machine_.string()}, out, err) != 0)
+            throw std::runtime_error(err.str());
+
+        std::string journal;
+        for (int i = 1; i <= kEntries; ++i) {
+            records::JournalRecord e;
+            e.customerNumber = static_cast<std::int16_t>(i % 500 + 1);
+            e.dayOfYear = static_cast<std::int16_t>(i % 16 == 0 ? 0 : 1 + i % 365);
+            e.invoiceNumber = static_cast<float>(i);
+            e.cash = static_cast<float>(i % 97) + 0.25f;
+            e.charge = i % 5 == 0 ? -12.5f : 0.0f;
+            e.tax = 0.07f * e.cash;
+            e.sales = e.cash;
+            append(journal, records::encodeJournalRecord(e));
+        }
+        writeFile(file("JOURNAL.DAT"), journal);
+
+        std::string customers;
+        for (int n = 1; n <= kCustomers; ++n) {
+            records::CustomerRecord c;
+            c.customerNumber = static_cast<std::int16_t>(n);
+            c.name = "CUSTOMER " + std::to_string(n);
+            c.telephone = "555-0100";
+            c.postalCode = "A1B2C3";
+            c.balance = static_cast<float>(n % 3) * 7.5f - 0.5f;
+            append(customers, records::encodeCustomerRecord(c));
+        }
+        writeFile(file("CUSTFILE.DAT"), customers);
+
+        const std::string controlBytes = readFile(file("CONTROL.DAT"));
+        records::ControlRecord control = records::decodeControlRecord(std::span(
+            reinterpret_cast<const std::uint8_t*>(controlBytes.data()), controlBytes.size()));
+        control.journalCount = kEntries;
+        std::string controlOut;
+        append(controlOut, records::encodeControlRecord(control));
+        writeFile(file("CONTROL.DAT"), controlOut);
+    }
+    ~LargeStore() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    LargeStore(const LargeStore&) = delete;
+    LargeStore& operator=(const LargeStore&) = delete;
+
+    const fs::path& machine() const { return machine_; }
+
+  private:
+    fs::path file(const std::string& name) const { return machine_ / "C" / name; }
+
+    fs::path dir_;
+    fs::path machine_;
+};
+
+// Runs DUNVEL on the keys until they are used up at the end of the list.
+void runInquiry(benchmark::State& state, const std::string& keys) {
+    LargeStore store;
+    suite::ProgramRegistry registry;
+    suite::registerAllPrograms(registry);
+    const std::vector<platform::ScriptStep> script = platform::parseKeyScript(keys);
+    for (auto _ : state) {
+        platform::HeadlessBackend backend(script, nullptr, false);
+        platform::Machine machine(store.machine(), platform::loadMachineConfig(store.machine()),
+                                  backend, platform::Clock(store.machine(), kClock));
+        suite::Supervisor supervisor(machine, registry, true);
+        const suite::Outcome outcome = supervisor.run("DUNVEL");
+        if (outcome.line != kWaiting) state.SkipWithError(outcome.line.c_str());
+    }
+}
+
+// The customer by number, then a key for every full page of the listing.
+void BM_OneCustomerInquiry(benchmark::State& state) {
+    std::string keys = "1{Enter}" + std::to_string(kCustomerAsked) + "{Enter}";
+    for (int page = 0; page < kPagesOfTheCustomer; ++page)
+        keys += "{Enter}";
+    runInquiry(state, keys);
+    state.counters["entries"] = kEntries;
+}
+BENCHMARK(BM_OneCustomerInquiry)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every customer from 1 to the end, on screen.
+void BM_OverdueAccounts(benchmark::State& state) {
+    runInquiry(state, "2{Enter}{Enter}{Enter}");
+    state.counters["customers"] = kCustomers;
+}
+BENCHMARK(BM_OverdueAccounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
