@@ -60,6 +60,7 @@ void Frame::readControlRecord() {
         endProgram();
     }
     control_ = records::decodeControlRecord(bytes);
+    machine_.printer.setCodes(records::printerCodes(control_));
 }
 
 void Frame::writeControlRecord(const records::ControlRecord& control) {

@@ -16,8 +16,8 @@ namespace vantro::platform {
 struct Machine {
     Machine(const std::filesystem::path& dir, const MachineConfig& settings, Backend& ui,
             Clock&& startClock)
-        : config(settings), keyboard(ui), printer(dir, settings), disk(dir, settings),
-          clock(std::move(startClock)), backend(ui) {
+        : config(settings), keyboard(ui), clock(std::move(startClock)),
+          printer(dir, settings, &clock), disk(dir, settings), backend(ui) {
         backend.attach(screen);
         screen.setObserver(&backend);
     }
@@ -27,9 +27,9 @@ struct Machine {
     MachineConfig config;
     Screen screen;
     Keyboard keyboard;
+    Clock clock; // before the printer, which stamps its jobs with it
     PrinterPort printer;
     Disk disk;
-    Clock clock;
     Backend& backend;
 };
 

@@ -66,7 +66,8 @@ bool apply(MachineConfig& config, const std::string& key, const std::string& val
     } else if (key == "printer") {
         config.printer = parsePrinter(value);
     } else if (key == "printer-output") {
-        if (value.empty()) throw std::invalid_argument("a file name or |command");
+        if (value.empty() || value == "|" || value == "pdf:")
+            throw std::invalid_argument("a file name, |command or pdf:FOLDER");
         config.printerOutput = value;
     } else if (auto drive = driveOfKey(key); drive && key.size() == 7) {
         config.drives[*drive] = parseDrive(value);

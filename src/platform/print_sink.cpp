@@ -1,5 +1,8 @@
 #include "platform/print_sink.h"
 
+#include "platform/print_job_log.h"
+#include "platform/print_pdf_sink.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,7 +20,8 @@ constexpr Status kFault{kDeviceFault};
 // device shows at the write that meets it.
 class FileSink : public PrintSink {
   public:
-    explicit FileSink(std::filesystem::path path) : path_(std::move(path)) {}
+    FileSink(std::filesystem::path path, PrintJobLabel label)
+        : path_(std::move(path)), label_(std::move(label)) {}
     ~FileSink() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -27,6 +31,11 @@ class FileSink : public PrintSink {
         if (fd_ < 0) return kFault;
         struct stat before {};
         const bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
+        if (regular && !logged_) {
+            if (!logJobStart(path_, {before.st_size, label_.program, label_.stamp}).ok())
+                return kFault;
+            logged_ = true;
+        }
         while (!bytes.empty()) {
             const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
@@ -50,7 +59,9 @@ class FileSink : public PrintSink {
 
   private:
     std::filesystem::path path_;
+    PrintJobLabel label_;
     int fd_ = -1;
+    bool logged_ = false;
 };
 
 // A command receives the whole job and must end with exit status 0. The job is kept
@@ -105,9 +116,11 @@ class CommandSink : public PrintSink {
 } // namespace
 
 std::unique_ptr<PrintSink> makePrintSink(const std::filesystem::path& machineDir,
-                                         const std::string& output) {
+                                         const std::string& output, const PrintJobLabel& label) {
     if (output.starts_with('|')) return std::make_unique<CommandSink>(output.substr(1));
-    return std::make_unique<FileSink>(machineDir / output);
+    if (output.starts_with(kPdfPrefix))
+        return makePdfSink(machineDir / output.substr(kPdfPrefix.size()), label);
+    return std::make_unique<FileSink>(machineDir / output, label);
 }
 
 } // namespace vantro::platform

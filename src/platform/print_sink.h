@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error.h"
+#include "platform/printer_codes.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,10 +24,20 @@ class PrintSink {
     virtual Status close() = 0;
 };
 
+// What a job is known by: the program that prints it, when it started
+// ("YYYY-MM-DD-HHMM"), and the store's printer codes for rendering it.
+struct PrintJobLabel {
+    std::string program;
+    std::string stamp;
+    PrinterCodes codes;
+};
+
 // The sink of the printer-output setting: "|command" (the job on the command's
-// standard input), else a file: relative to the machine directory, absolute, or a
-// device such as a USB printer's. Nothing is opened until the first write.
+// standard input), "pdf:FOLDER" (each job its own PDF, platform/print_pdf_sink.h),
+// else a file: relative to the machine directory, absolute, or a device such as a
+// USB printer's. A regular file notes where each job starts in its job log
+// (platform/print_job_log.h). Nothing is opened until the first write.
 std::unique_ptr<PrintSink> makePrintSink(const std::filesystem::path& machineDir,
-                                         const std::string& output);
+                                         const std::string& output, const PrintJobLabel& label);
 
 } // namespace vantro::platform

@@ -2,8 +2,10 @@
 
 namespace vantro::platform {
 
-PrinterPort::PrinterPort(std::filesystem::path machineDir, const MachineConfig& config)
-    : machineDir_(std::move(machineDir)), state_(config.printer), output_(config.printerOutput) {}
+PrinterPort::PrinterPort(std::filesystem::path machineDir, const MachineConfig& config,
+                         const Clock* clock)
+    : machineDir_(std::move(machineDir)), state_(config.printer), output_(config.printerOutput),
+      clock_(clock) {}
 
 PrinterPort::~PrinterPort() {
     dropJob();
@@ -63,7 +65,7 @@ Status PrinterPort::formFeed() {
 }
 
 Status PrinterPort::emit(std::string_view bytes) {
-    if (!sink_) sink_ = makePrintSink(machineDir_, output_);
+    if (!sink_) sink_ = makePrintSink(machineDir_, output_, {program_, stamp(), codes_});
     return sink_->write(bytes);
 }
 
@@ -72,6 +74,25 @@ Status PrinterPort::endJob() {
     if (Status closed = sink_->close(); !closed.ok()) return closed;
     dropJob();
     return {};
+}
+
+// "YYYY-MM-DD-HHMM" of the emulated clock.
+std::string PrinterPort::stamp() const {
+    std::string date, time;
+    if (clock_) {
+        date = clock_->dateText();
+        time = clock_->timeText();
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[20];
+        std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
+        date = std::string(text, 10);
+        time = std::string(text + 11, 8);
+    }
+    return date.substr(6, 4) + "-" + date.substr(0, 5) + "-" + time.substr(0, 2) +
+           time.substr(3, 2);
 }
 
 void PrinterPort::dropJob() {

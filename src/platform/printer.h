@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/machine_config.h"
 #include "platform/print_sink.h"
@@ -21,7 +22,9 @@ class PrinterPort {
     static constexpr std::uint16_t kFirstPortAddress = 0x378;
     static constexpr int kDefaultWidth = 80;
 
-    PrinterPort(std::filesystem::path machineDir, const MachineConfig& config);
+    // A job is stamped with the time of `clock` (the host's when there is none).
+    PrinterPort(std::filesystem::path machineDir, const MachineConfig& config,
+                const Clock* clock = nullptr);
     ~PrinterPort();
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
@@ -37,6 +40,11 @@ class PrinterPort {
     int width() const { return width_; }
     int column() const { return column_ + 1; }
 
+    // What the jobs from now on are labelled with: the program printing them, and the
+    // store's printer codes from its control record.
+    void setProgram(std::string name) { program_ = std::move(name); }
+    void setCodes(const PrinterCodes& codes) { codes_ = codes; }
+
     Status write(std::string_view bytes);
     Status endLine();
     Status formFeed();
@@ -49,10 +57,14 @@ class PrinterPort {
   private:
     Status deviceStatus() const;
     Status emit(std::string_view bytes);
+    std::string stamp() const;
 
     std::filesystem::path machineDir_;
     PrinterState state_;
     std::string output_;
+    const Clock* clock_;
+    std::string program_ = "PRINT";
+    PrinterCodes codes_;
     std::unique_ptr<PrintSink> sink_;
     int width_ = kDefaultWidth;
     int column_ = 0;

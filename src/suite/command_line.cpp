@@ -4,6 +4,7 @@
 #include "tools/export_command.h"
 #include "tools/format_command.h"
 #include "tools/import_command.h"
+#include "tools/print_pdf_command.h"
 #include "tools/setup_command.h"
 
 #include <ostream>
@@ -29,6 +30,9 @@ constexpr const char* kUsage =
   vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
   vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
   vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
+  vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf
+      Renders the printer output (LPT1.PRN of DIR, or FILE), or its Nth print job,
+      as the printer's pages in a PDF.
 )";
 
 bool isHelp(const std::string& word) {
@@ -61,6 +65,7 @@ int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& 
     if (command == "export") return tools::runExportCommand(rest, out, err);
     if (command == "import") return tools::runImportCommand(rest, in, out, err);
     if (command == "format") return tools::runFormatCommand(rest, out, err);
+    if (command == "print-pdf") return tools::runPrintPdfCommand(rest, out, err);
     err << "error: unknown command " << command << " (see vantro --help)\n";
     return 1;
 }

@@ -13,6 +13,7 @@ Outcome Supervisor::run(std::string program) {
         const ProgramRoutine* routine = programs_.find(program);
         if (!routine) return {"error: no program " + program, 1};
         setCurrent(program);
+        machine_.printer.setProgram(program);
         machine_.backend.programStarted(program);
         try {
             (*routine)(machine_);

@@ -9,6 +9,7 @@
 #include "tools/demo_store.h"
 #include "tools/dif_template.h"
 #include "tools/manual_text.h"
+#include "tools/standard_printer_codes.h"
 #include "tools/store_layout.h"
 
 #include <chrono>
@@ -41,10 +42,6 @@ constexpr const char* kPrograms[] = {"ZORBEL",  "KAPRON",  "MELVOR", "TRISKA", "
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
 
-// Codes of a common dot-matrix printer: escape, then SO/DC4 for one enlarged line,
-// SI/DC2 for condensed print, and "@" to reset the printer.
-constexpr std::int16_t kEscape = 27, kEnlargedOn = 14, kEnlargedOff = 20, kCondensedOn = 15,
-                       kCondensedOff = 18, kReset = 64;
 
 std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
@@ -156,12 +153,13 @@ records::ControlRecord controlRecord(const SetupOptions& options) {
     control.addressLine1 = options.address1;
     control.addressLine2 = options.address2;
     control.addressLine3 = options.address3;
-    control.printerLeadIn = kEscape;
-    control.enlargedOn = kEnlargedOn;
-    control.enlargedOff = kEnlargedOff;
-    control.condensedOn = kCondensedOn;
-    control.condensedOff = kCondensedOff;
-    control.printerSetup = kReset;
+    const platform::PrinterCodes& codes = kStandardPrinterCodes;
+    control.printerLeadIn = codes.leadIn;
+    control.enlargedOn = codes.enlargedOn;
+    control.enlargedOff = codes.enlargedOff;
+    control.condensedOn = codes.condensedOn;
+    control.condensedOff = codes.condensedOff;
+    control.printerSetup = codes.reset;
     char data = options.layout.dataDrive();
     control.salesItemDrive = data;
     control.customerDrive = data;

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/print_job_log.h"
+
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,12 @@ TEST(PrinterTest, ControlCodesCountAsColumnsAndJobsAppend) {
     }
     EXPECT_EQ(readFile(dir.path() / "out.prn"), "\x1b"
                                                 "E\r\n\fsecond job\r\n");
+    // The job log beside the file tells where each job starts.
+    const std::vector<PrintJobStart> jobs = readJobLog(dir.path() / "out.prn");
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].offset, 0);
+    EXPECT_EQ(jobs[1].offset, 5);
+    EXPECT_EQ(jobs[1].program, "PRINT");
 }
 
 TEST(PrinterTest, PipedOutputGoesToTheCommand) {
@@ -124,6 +132,7 @@ TEST(PrinterTest, OutputThatFailsIsADeviceFault) {
         {"command fails", "|cat >> '{dir}/got'; exit 3", kNoError, kDeviceFault, "got",
          "job\r\njob\r\n"},
         {"command works", "|cat >> '{dir}/got'", kNoError, kNoError, "got", "job\r\n"},
+        {"pdf folder cannot be made", "pdf:/proc/vantro", kDeviceFault, kNoError, nullptr, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
