@@ -1,21 +1,16 @@
 // The index rebuild of a store at the limits of the files (32,767 customers, all
 // filed under S, and 16,000 items), run headless, beside the floor of the same I/O:
 // reading the two data files and writing an index of the same size once.
+#include "maximum_store.h"
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
-#include "records/customer_record.h"
-#include "records/inventory_record.h"
-#include "records/record_file.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
-#include "tools/setup_command.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 
 namespace {
@@ -23,49 +18,9 @@ namespace {
 using namespace vantro;
 namespace fs = std::filesystem;
 
-template <class Record, class Encode>
-void writeRecords(const fs::path& file, const std::vector<Record>& records, Encode encode) {
-    const auto bytes = records::recordFileBytes(records, encode);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
-
-// A directory removed with its contents when the process ends.
-struct ScratchDir {
-    fs::path path;
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 // Made once per process: the maximum store.
 const fs::path& maximumStore() {
-    static const ScratchDir dir{[] {
-        fs::path machine =
-            fs::temp_directory_path() / ("vantro-bench-index-" + std::to_string(::getpid()));
-        fs::remove_all(machine);
-        std::ostringstream out, err;
-        if (tools::runSetupCommand({machine.string()}, out, err) != 0)
-            throw std::runtime_error(err.str());
-        std::vector<records::CustomerRecord> customers(32767);
-        for (int n = 1; n <= 32767; ++n) {
-            customers[static_cast<std::size_t>(n - 1)].customerNumber =
-                static_cast<std::int16_t>(n);
-            customers[static_cast<std::size_t>(n - 1)].name = "SMITH " + std::to_string(n);
-        }
-        writeRecords(machine / "C" / "CUSTFILE.DAT", customers, records::encodeCustomerRecord);
-        std::vector<records::InventoryRecord> items(16000);
-        for (int i = 0; i < 16000; ++i) {
-            auto& item = items[static_cast<std::size_t>(i)];
-            item.itemNumber = std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i);
-            item.description =
-                std::string(1, static_cast<char>('a' + i % 23)) + " ITEM " + std::to_string(i);
-        }
-        writeRecords(machine / "C" / "INVENTRY.DAT", items, records::encodeInventoryRecord);
-        return machine;
-    }()};
+    static const bench::ScratchDir dir{bench::makeMaximumStore("vantro-bench-index", 16000)};
     return dir.path;
 }
 

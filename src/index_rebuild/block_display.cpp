@@ -19,7 +19,7 @@ std::string BlockDisplay::slotText(std::int16_t value) {
     return out;
 }
 
-const std::string& BlockDisplay::slotsText(const FiledKey& key) {
+const std::string& BlockDisplay::slotsText(const records::FiledKey& key) {
     auto [entry, added] = shown_.try_emplace(key.blockNumber);
     ShownBlock& shown = entry->second;
     bool rejoin = added;
@@ -45,7 +45,7 @@ const std::string& BlockDisplay::slotsText(const FiledKey& key) {
     return shown.text;
 }
 
-void BlockDisplay::show(const FiledKey& key, const std::string& dataFileName) {
+void BlockDisplay::show(const records::FiledKey& key, const std::string& dataFileName) {
     screen_.locate(2, 1);
     screen_.write("Writing Index Section" + plain(key.blockNumber) + " " + dataFileName + " #" +
                   plain(key.recordNumber) + " Block" + plain(key.section) + " Key " +

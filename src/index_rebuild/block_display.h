@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/edit_mask.h"
-#include "index_rebuild/index_builder.h"
 #include "platform/screen.h"
+#include "records/index_builder.h"
 
 #include <array>
 #include <map>
@@ -17,7 +17,7 @@ class BlockDisplay {
   public:
     explicit BlockDisplay(platform::Screen& screen) : screen_(screen) {}
 
-    void show(const FiledKey& key, const std::string& dataFileName);
+    void show(const records::FiledKey& key, const std::string& dataFileName);
 
   private:
     struct ShownBlock {
@@ -26,7 +26,7 @@ class BlockDisplay {
         std::string text; // the cells one after the other
     };
 
-    const std::string& slotsText(const FiledKey& key);
+    const std::string& slotsText(const records::FiledKey& key);
     std::string slotText(std::int16_t value);
 
     platform::Screen& screen_;

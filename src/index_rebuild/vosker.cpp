@@ -2,7 +2,7 @@
 
 #include "common/frame.h"
 #include "index_rebuild/block_display.h"
-#include "index_rebuild/index_builder.h"
+#include "records/index_builder.h"
 
 #include <string>
 
@@ -49,27 +49,29 @@ struct Vosker {
     void rebuild() {
         frame.openRandom(kIndexSlot, kIndexFile, 254);
         writeAt(16, 21, std::string("Creating Index FILEKEYS.DAT...") + common::Frame::kBlankLine);
-        KeptRecords kept = readKeptRecords(frame, kIndexSlot);
+        records::KeptRecords kept = records::readKeptRecords(frame, kIndexSlot);
         frame.close(kIndexSlot);
-        IndexBuilder builder(kept);
+        records::IndexBuilder builder(kept);
         writeAt(16, 1, common::Frame::kBlankLine);
 
         const records::ControlRecord& control = frame.control();
         fileFrom(builder, std::string(1, control.inventoryDrive) + ":INVENTRY.DAT", 106,
-                 &IndexBuilder::fileInventory);
+                 &records::IndexBuilder::fileInventory);
         fileFrom(builder, std::string(1, control.customerDrive) + ":CUSTFILE.DAT", 154,
-                 &IndexBuilder::fileCustomers);
+                 &records::IndexBuilder::fileCustomers);
         replaceIndex(builder);
     }
 
-    void fileFrom(IndexBuilder& builder, const std::string& name, int recordLength,
-                  void (IndexBuilder::*fileAll)(records::RecordIo&, int, const ShowFiledKey&)) {
+    void fileFrom(records::IndexBuilder& builder, const std::string& name, int recordLength,
+                  void (records::IndexBuilder::*fileAll)(records::RecordIo&, int,
+                                                         const records::ShowFiledKey&)) {
         frame.openRandom(kDataSlot, name, recordLength);
-        (builder.*fileAll)(frame, kDataSlot, [&](const FiledKey& key) { display.show(key, name); });
+        (builder.*fileAll)(frame, kDataSlot,
+                           [&](const records::FiledKey& key) { display.show(key, name); });
         frame.close(kDataSlot);
     }
 
-    void replaceIndex(IndexBuilder& builder) {
+    void replaceIndex(records::IndexBuilder& builder) {
         if (frame.machine().disk.probe(kNewIndexFile).ok())
             frame.remove(kNewIndexFile); // a leftover of an interrupted run
         frame.openRandom(kNewIndexSlot, kNewIndexFile, 254);

@@ -1,6 +1,7 @@
 #include "suite/command_line.h"
 
 #include "suite/run_command.h"
+#include "tools/check_command.h"
 #include "tools/export_command.h"
 #include "tools/format_command.h"
 #include "tools/import_command.h"
@@ -30,6 +31,8 @@ constexpr const char* kUsage =
   vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
   vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
   vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
+  vantro check [--machine DIR] [--repair] Checks the record files; --repair mends
+                                          what it can without losing a byte.
   vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf
       Renders the printer output (LPT1.PRN of DIR, or FILE), or its Nth print job,
       as the printer's pages in a PDF.
@@ -64,6 +67,7 @@ int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& 
     if (command == "setup") return tools::runSetupCommand(rest, out, err);
     if (command == "export") return tools::runExportCommand(rest, out, err);
     if (command == "import") return tools::runImportCommand(rest, in, out, err);
+    if (command == "check") return tools::runCheckCommand(rest, out, err);
     if (command == "format") return tools::runFormatCommand(rest, out, err);
     if (command == "print-pdf") return tools::runPrintPdfCommand(rest, out, err);
     err << "error: unknown command " << command << " (see vantro --help)\n";

@@ -22,8 +22,8 @@ BackupFolder::BackupFolder(std::filesystem::path machineDir,
                            std::chrono::system_clock::time_point now)
     : machineDir_(std::move(machineDir)), now_(now) {}
 
-void BackupFolder::moveIn(const std::filesystem::path& relative) {
-    std::error_code ec;
+std::filesystem::path BackupFolder::placeFor(const std::filesystem::path& relative,
+                                             std::error_code& ec) {
     if (folder_.empty()) {
         // A second backup in the same second gets a folder of its own.
         const std::string name = folderName(now_);
@@ -33,12 +33,28 @@ void BackupFolder::moveIn(const std::filesystem::path& relative) {
     }
     const std::filesystem::path target = machineDir_ / folder_ / relative;
     std::filesystem::create_directories(target.parent_path(), ec);
+    return target;
+}
+
+void BackupFolder::moveIn(const std::filesystem::path& relative) {
+    std::error_code ec;
+    const std::filesystem::path target = placeFor(relative, ec);
     if (!ec) std::filesystem::rename(machineDir_ / relative, target, ec);
     if (ec) {
         throw std::runtime_error("cannot move " + relative.string() + " to " +
                                  (folder_ / relative).string() + ": " + ec.message());
     }
     moved_.push_back(relative);
+}
+
+void BackupFolder::copyIn(const std::filesystem::path& relative) {
+    std::error_code ec;
+    const std::filesystem::path target = placeFor(relative, ec);
+    if (!ec) std::filesystem::copy_file(machineDir_ / relative, target, ec);
+    if (ec) {
+        throw std::runtime_error("cannot copy " + relative.string() + " to " +
+                                 (folder_ / relative).string() + ": " + ec.message());
+    }
 }
 
 } // namespace vantro::tools

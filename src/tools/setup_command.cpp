@@ -1,6 +1,6 @@
 #include "tools/setup_command.h"
 
-#include "index_rebuild/index_builder.h"
+#include "records/index_builder.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
 #include "records/memory_record_io.h"
@@ -198,7 +198,7 @@ void addDemoFiles(StoreFiles& files, records::ControlRecord& control) {
     constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
     data.open(kInventorySlot, records::kInventoryRecordLength, inventory);
     data.open(kCustomerSlot, records::kCustomerRecordLength, customers);
-    index_rebuild::IndexBuilder index(index_rebuild::KeptRecords{});
+    records::IndexBuilder index(records::KeptRecords{});
     index.fileInventory(data, kInventorySlot, {});
     index.fileCustomers(data, kCustomerSlot, {});
     data.open(kIndexSlot, records::kKeyBlockLength, index.bytes());

@@ -1,0 +1,143 @@
+#include "tools/check_repair.h"
+
+#include "records/control_record.h"
+#include "records/customer_record.h"
+#include "records/index_builder.h"
+#include "records/inventory_record.h"
+#include "records/memory_record_io.h"
+#include "tools/disk_record_io.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace vantro::tools::check {
+namespace {
+
+constexpr int kRepairSlot = 1;
+
+bool wants(const Findings& findings, const StoreFile& file, Repair repair) {
+    return std::any_of(findings.all().begin(), findings.all().end(),
+                       [&](const Finding& f) { return f.repair == repair && f.file == file.name; });
+}
+
+// "C:CUSTFILE.DAT" -> "C:CUSTFILE.CHK": the repaired file's name while it is written.
+std::string temporaryName(const std::string& name) {
+    return name.substr(0, name.rfind('.')) + ".CHK";
+}
+
+std::vector<std::uint8_t> wholeRecordsOf(const StoreFile& file) {
+    const auto length = static_cast<std::size_t>(file.wholeRecords()) * file.recordLength;
+    return {file.bytes->begin(), file.bytes->begin() + static_cast<std::ptrdiff_t>(length)};
+}
+
+// The index built anew from the data files, keeping the old records 79 to 82 whole.
+std::vector<std::uint8_t> rebuiltIndex(const Store& store) {
+    constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
+    records::MemoryRecordIo io;
+    io.open(kInventorySlot, records::kInventoryRecordLength, *store.inventory.bytes);
+    io.open(kCustomerSlot, records::kCustomerRecordLength, *store.customers.bytes);
+    io.open(kIndexSlot, records::kKeyBlockLength, *store.index.bytes);
+    records::IndexBuilder builder(records::readKeptRecords(io, kIndexSlot, records::KeepDate::yes));
+    builder.fileInventory(io, kInventorySlot, {});
+    builder.fileCustomers(io, kCustomerSlot, {});
+    return builder.bytes();
+}
+
+void lowerCount(std::int16_t& count, const StoreFile& file) {
+    if (file.present() && count > file.wholeRecords())
+        count = static_cast<std::int16_t>(file.wholeRecords());
+}
+
+// The control record with its counts lowered; every other byte as it was.
+void lowerCounts(const Store& store, std::vector<std::uint8_t>& bytes) {
+    records::ControlRecord control = records::decodeControlRecord(bytes);
+    lowerCount(control.journalCount, store.journal);
+    lowerCount(control.salesRecordCount, store.salesItems);
+    const auto record = records::encodeControlRecord(control);
+    std::copy(record.begin(), record.end(), bytes.begin());
+}
+
+// The repaired bytes of a file and what was done to it; nothing when it stays.
+std::optional<std::vector<std::uint8_t>> repaired(const Store& store, const StoreFile& file,
+                                                  const Findings& findings,
+                                                  std::vector<std::string>& done) {
+    if (!file.present()) return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (wants(findings, file, Repair::cutPartialRecord)) {
+        bytes = wholeRecordsOf(file);
+        done.push_back("repaired " + file.name + ": cut off the partial last record of " +
+                       std::to_string(file.bytes->size() - bytes->size()) + " bytes");
+    }
+    if (&file == &store.control && wants(findings, file, Repair::lowerCount)) {
+        if (!bytes) bytes = *file.bytes;
+        lowerCounts(store, *bytes);
+        done.push_back("repaired " + file.name + ": lowered the counts to the records present");
+    }
+    if (&file == &store.index && wants(findings, file, Repair::rebuildIndex)) {
+        bytes = rebuiltIndex(store);
+        done.push_back("repaired " + file.name +
+                       ": rebuilt the index as the index rebuild does, records 79 to 82 kept");
+    }
+    return bytes;
+}
+
+void writeRecords(DiskRecordIo& io, const std::string& name, std::size_t recordLength,
+                  const std::vector<std::uint8_t>& bytes) {
+    io.open(kRepairSlot, name, recordLength);
+    const std::span<const std::uint8_t> all(bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += recordLength)
+        io.writeRecord(kRepairSlot, static_cast<std::int64_t>(at / recordLength) + 1,
+                       all.subspan(at, recordLength));
+    io.close(kRepairSlot);
+}
+
+void replace(platform::Disk& disk, const StoreFile& file, const std::vector<std::uint8_t>& bytes,
+             BackupFolder& backup) {
+    const std::string temporary = temporaryName(file.name);
+    const auto original = disk.hostPath(file.name);
+    if (!original) throw std::runtime_error(file.name + ": not found on the host");
+    backup.copyIn(original->lexically_relative(disk.machineDir()));
+    DiskRecordIo io(disk);
+    try {
+        writeRecords(io, temporary, file.recordLength, bytes);
+        requireOk(disk.rename(temporary, file.name), file.name);
+    } catch (...) {
+        // The half-written file is the check's own; the original is untouched.
+        disk.close(kRepairSlot);
+        disk.remove(temporary);
+        throw;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
+                                     const Findings& findings, BackupFolder& backup) {
+    struct Change {
+        const StoreFile* file;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<std::string> done;
+    std::vector<Change> changes;
+    for (const StoreFile* file :
+         {&store.control, &store.journal, &store.customers, &store.salesItems, &store.inventory,
+          &store.index, &store.yearToDate, &store.archive}) {
+        if (auto bytes = repaired(store, *file, findings, done))
+            changes.push_back({file, std::move(*bytes)});
+    }
+    // A file of that name may be someone's; it is never overwritten nor removed.
+    for (const Change& change : changes) {
+        const std::string temporary = temporaryName(change.file->name);
+        const platform::Status there = disk.probe(temporary);
+        if (there.ok())
+            throw std::runtime_error(temporary + " is in the way of the repair of " +
+                                     change.file->name + "; nothing was repaired");
+        if (there.error != platform::kFileNotFound) requireOk(there, temporary);
+    }
+    for (const Change& change : changes)
+        replace(disk, *change.file, change.bytes, backup);
+    return done;
+}
+
+} // namespace vantro::tools::check

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/disk.h"
+#include "tools/backup_folder.h"
+#include "tools/check_findings.h"
+#include "tools/check_store.h"
+
+#include <string>
+#include <vector>
+
+namespace vantro::tools::check {
+
+// Makes the repairs the findings allow and nothing else: a partial last record cut
+// off, a count lowered to the records present, the key index rebuilt as the index
+// rebuild program builds it with the day's category records 79 to 82 kept whole.
+// The original of every file it changes is first copied into the backup folder; the
+// new file is written under a temporary name on the same drive and renamed over the
+// old one. Returns what was done, one line each. Throws
+// std::runtime_error when a repair cannot be made; files repaired until then stay repaired.
+std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
+                                     const Findings& findings, BackupFolder& backup);
+
+} // namespace vantro::tools::check

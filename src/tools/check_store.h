@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/disk.h"
+#include "records/control_record.h"
+#include "tools/check_findings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The store as the check sees it: each record file read whole, and the checks, one
+// group of them per source file.
+namespace vantro::tools::check {
+
+// One record file: its name as the suite opens it and its bytes, when it could be read.
+struct StoreFile {
+    std::string name; // "JOURNAL.DAT", "C:CUSTFILE.DAT"
+    std::size_t recordLength = 0;
+    std::optional<std::vector<std::uint8_t>> bytes;
+
+    bool present() const { return bytes.has_value(); }
+    std::int64_t wholeRecords() const;
+    // Record n (1 to wholeRecords()).
+    std::span<const std::uint8_t> record(std::int64_t n) const;
+};
+
+struct Store {
+    StoreFile control;
+    // Nothing when CONTROL.DAT could not be read as a record: the other files cannot be
+    // found without it, and none of them is read.
+    std::optional<records::ControlRecord> controlRecord;
+    StoreFile journal, customers, salesItems, inventory, index;
+    StoreFile yearToDate, archive; // present only when there is one to check
+};
+
+// Reads every file and reports what is missing, cut short or named on a drive the
+// machine cannot have. Throws std::runtime_error when a file cannot be read.
+Store loadStore(platform::Disk& disk, Findings& findings);
+
+// A partial last record in any file.
+void checkRecordLengths(const Store& store, Findings& findings);
+// The counts in CONTROL.DAT against the records present.
+void checkCounts(const Store& store, Findings& findings);
+// Journal days, sales dates and customer numbers.
+void checkRecordFields(const Store& store, Findings& findings);
+// Reals whose bytes no number gives.
+void checkReals(const Store& store, Findings& findings);
+// The key index's chains and what it files.
+void checkIndex(const Store& store, Findings& findings);
+// The year-to-date file and its archive.
+void checkCategorySets(const Store& store, Findings& findings);
+
+// The records of a file the programs use: up to the count for the journal and the
+// sales file, every whole record for the others.
+std::int64_t recordsInUse(const Store& store, const StoreFile& file);
+
+} // namespace vantro::tools::check
