@@ -7,9 +7,9 @@
 #include "records/category_totals.h"
 #include "records/control_record.h"
 #include "records/journal_record.h"
+#include "scratch_store.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
-#include "tools/setup_command.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,14 +50,6 @@ void append(std::string& bytes, const std::array<std::uint8_t, N>& record) {
 class FullStore {
   public:
     FullStore() {
-        char pattern[] = "/tmp/vantro-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
-        dir_ = pattern;
-        machine_ = dir_ / "store";
-        std::ostringstream out, err;
-        if (tools::runSetupCommand({machine_.string()}, out, err) != 0)
-            throw std::runtime_error(err.str());
-
         std::string journal;
         for (int i = 1; i <= kEntries; ++i) {
             records::JournalRecord e;
@@ -90,30 +82,22 @@ class FullStore {
             append(keyIndex_, records::encodeCategoryRecord(record));
         }
     }
-    ~FullStore() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    FullStore(const FullStore&) = delete;
-    FullStore& operator=(const FullStore&) = delete;
-
     // Back to the state before a run: the day's totals in place, nothing printed yet.
     void reset() const {
         writeFile(file("FILEKEYS.DAT"), keyIndex_);
-        fs::remove(machine_ / "LPT1.PRN");
+        fs::remove(machine() / "LPT1.PRN");
     }
-    const fs::path& machine() const { return machine_; }
-    std::uintmax_t printedBytes() const { return fs::file_size(machine_ / "LPT1.PRN"); }
+    const fs::path& machine() const { return scratch_.machine(); }
+    std::uintmax_t printedBytes() const { return fs::file_size(machine() / "LPT1.PRN"); }
 
   private:
-    fs::path file(const std::string& name) const { return machine_ / "C" / name; }
+    fs::path file(const std::string& name) const { return scratch_.file(name); }
     static std::string read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir_;
-    fs::path machine_;
+    bench::ScratchStore scratch_;
     std::string keyIndex_;
 };
 

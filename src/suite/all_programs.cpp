@@ -1,6 +1,7 @@
 #include "suite/all_programs.h"
 
 #include "customer_inquiry/dunvel.h"
+#include "customer_listing/parquin.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "inventory_update/triska.h"
@@ -21,15 +22,9 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
     registry.registerProgram("DUNVEL", customer_inquiry::runDunvel, false);
     registry.registerProgram("TRISKA", inventory_update::runTriska, false);
+    registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
-    registry.registerProgram(
-        "OBRIN",
-        [&registry](platform::Machine& machine) {
-            runMainMenu(machine, [&registry](std::string_view name) {
-                return registry.find(name) != nullptr;
-            });
-        },
-        true);
+    registry.registerProgram("OBRIN", runMainMenu, true);
     registry.registerProgram("GASTOL", runSalesScreen, true);
     registry.registerProgram("NEVRIK", runDiskFull, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);

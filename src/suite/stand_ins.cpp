@@ -54,19 +54,14 @@ void runOutsideProgram(platform::Machine& machine, const char* name, const char*
 
 } // namespace
 
-void runMainMenu(platform::Machine& machine,
-                 const std::function<bool(std::string_view)>& isAvailable) {
+void runMainMenu(platform::Machine& machine) {
     common::Frame frame(machine, standInVariant("OBRIN"));
     frame.startUp();
     platform::Screen& screen = machine.screen;
     screen.clear();
     writeAt(screen, 1, 24, "V A N T R O   M A I N   M E N U");
     for (std::size_t i = 0; i < kMenu.size(); ++i) {
-        std::string line = "F" + std::to_string(i + 1) + ".  " + kMenu[i].label;
-        if (!isAvailable(kMenu[i].program)) {
-            line.resize(36, ' ');
-            line += "(not in this release)";
-        }
+        const std::string line = "F" + std::to_string(i + 1) + ".  " + kMenu[i].label;
         writeAt(screen, 4 + static_cast<int>(i), 16, line);
     }
     writeAt(screen, 14, 16, "F10. Quit to the operating system");
@@ -90,10 +85,8 @@ void runMainMenu(platform::Machine& machine,
         }
         // Enter on an empty field (or Down) gives 0: like any other choice outside the
         // menu it only rings the bell.
-        if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(kMenu.size())) {
-            const char* program = kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program;
-            if (isAvailable(program)) frame.startProgram(program);
-        }
+        if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(kMenu.size()))
+            frame.startProgram(kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program);
         screen.bell();
     }
 }

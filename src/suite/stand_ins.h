@@ -2,17 +2,12 @@
 
 #include "platform/machine.h"
 
-#include <functional>
-#include <string_view>
-
 namespace vantro::suite {
 
 // Stand-ins for the programs of the suite that lie outside the back office: the
-// main menu, and one screen each for the others, which lead back to the menu.
-// The main menu offers the programs this build has (`isAvailable`); the others are
-// listed as not in this release and cannot be chosen.
-void runMainMenu(platform::Machine& machine,
-                 const std::function<bool(std::string_view)>& isAvailable);
+// main menu of the nine programs, and one screen each for the others, which lead back
+// to the menu.
+void runMainMenu(platform::Machine& machine);
 void runSalesScreen(platform::Machine& machine);
 void runDiskFull(platform::Machine& machine);
 void runCustomerMaintenance(platform::Machine& machine);

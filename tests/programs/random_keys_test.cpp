@@ -41,6 +41,9 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start SOLVIK", "start OBRIN"},
      .moreShapes = testsupport::triskaStoreShapes(),
      .checkFiles = testsupport::triskaFileFaults},
+    {.program = "PARQUIN",
+     .outcomes = {"start LORMAT", "start OBRIN"},
+     .checkFiles = testsupport::dataFilesUnchanged},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.

@@ -20,9 +20,14 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     for (const Case& c :
          {Case{"{F8}", "ended: waiting for a key in VOSKER"},
           Case{"x8", "ended: waiting for a key in VOSKER"}, Case{"{F10}", "ended: exit"},
-          Case{"{Esc}", "ended: exit"}, Case{"6", "ended: waiting for a key in OBRIN"},
-          Case{"4", "ended: waiting for a key in TRISKA"},
+          Case{"{Esc}", "ended: exit"}, Case{"1", "ended: waiting for a key in ZORBEL"},
+          Case{"2", "ended: waiting for a key in KAPRON"},
           Case{"3", "ended: waiting for a key in MELVOR"},
+          Case{"4", "ended: waiting for a key in TRISKA"},
+          Case{"5", "ended: waiting for a key in DUNVEL"},
+          Case{"6", "ended: waiting for a key in PARQUIN"},
+          Case{"7", "ended: waiting for a key in HOLVERD"},
+          Case{"9", "ended: waiting for a key in HELDAN"},
           // Enter on the empty field and Down give 0, which is no entry of the menu.
           Case{"{Enter}{Down}{F8}", "ended: waiting for a key in VOSKER"}}) {
         auto run = runScenario(store, "OBRIN", c.keys);
@@ -33,8 +38,7 @@ TEST(StandIns, TheMainMenuStartsTheChosenProgramOrQuits) {
     EXPECT_EQ(run.snapshots.front().row(11), "               F8.  Index recreation");
     EXPECT_EQ(run.snapshots.front().row(6), "               F3.  Sales file maintenance");
     EXPECT_EQ(run.snapshots.front().row(7), "               F4.  Inventory global update");
-    EXPECT_EQ(run.snapshots.front().row(9),
-              "               F6.  Customer file listing          (not in this release)");
+    EXPECT_EQ(run.snapshots.front().row(9), "               F6.  Customer file listing");
 }
 
 TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {
