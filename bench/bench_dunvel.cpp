@@ -7,18 +7,16 @@
 #include "records/control_record.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
+#include "scratch_store.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
-#include "tools/setup_command.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <span>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,14 +55,6 @@ void append(std::string& bytes, const std::array<std::uint8_t, N>& record) {
 class LargeStore {
   public:
     LargeStore() {
-        char pattern[] = "/tmp/vantro-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
-        dir_ = pattern;
-        machine_ = dir_ / "store";
-        std::ostringstream out, err;
-        if (tools::runSetupCommand({machine_.string()}, out, err) != 0)
-            throw std::runtime_error(err.str());
-
         std::string journal;
         for (int i = 1; i <= kEntries; ++i) {
             records::JournalRecord e;
@@ -99,20 +89,13 @@ class LargeStore {
         append(controlOut, records::encodeControlRecord(control));
         writeFile(file("CONTROL.DAT"), controlOut);
     }
-    ~LargeStore() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    LargeStore(const LargeStore&) = delete;
-    LargeStore& operator=(const LargeStore&) = delete;
 
-    const fs::path& machine() const { return machine_; }
+    const fs::path& machine() const { return store_.machine(); }
 
   private:
-    fs::path file(const std::string& name) const { return machine_ / "C" / name; }
+    fs::path file(const std::string& name) const { return store_.file(name); }
 
-    fs::path dir_;
-    fs::path machine_;
+    bench::ScratchStore store_;
 };
 
 // Runs DUNVEL on the keys until they are used up at the end of the list.
