@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -142,8 +143,16 @@ void Clock::moveTo(std::time_t target) {
         return;
     }
     offset_ = target - hostWallClock();
-    std::ofstream out(machineDir_ / kOffsetFile, std::ios::trunc);
+    // Written beside the old offset and renamed over it: a full disk keeps the old
+    // offset rather than leaving a truncated file that no later run could read.
+    const std::filesystem::path fresh = machineDir_ / (std::string(kOffsetFile) + ".new");
+    std::ofstream out(fresh, std::ios::trunc);
+    if (!out.is_open()) return;
     out << static_cast<long long>(offset_) << '\n';
+    out.close();
+    std::error_code ec;
+    if (out) std::filesystem::rename(fresh, machineDir_ / kOffsetFile, ec);
+    if (!out || ec) std::filesystem::remove(fresh, ec);
 }
 
 } // namespace vantro::platform
