@@ -4,7 +4,6 @@
 #include "platform/headless_backend.h"
 #include "platform/key_script.h"
 #include "platform/machine.h"
-#include "records/control_record.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
 #include "scratch_store.h"
@@ -15,7 +14,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,22 +32,6 @@ constexpr int kPagesOfTheCustomer = 11;
 const char* const kClock = "11-30-2026 18:00:00";
 const std::string kWaiting = "ended: waiting for a key in DUNVEL";
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <std::size_t N>
-void append(std::string& bytes, const std::array<std::uint8_t, N>& record) {
-    bytes.append(reinterpret_cast<const char*>(record.data()), N);
-}
-
 // A hard-disk store with a full journal and a full customer file, a third of the
 // customers owing a dollar or more.
 class LargeStore {
@@ -65,9 +47,9 @@ class LargeStore {
             e.charge = i % 5 == 0 ? -12.5f : 0.0f;
             e.tax = 0.07f * e.cash;
             e.sales = e.cash;
-            append(journal, records::encodeJournalRecord(e));
+            bench::appendRecord(journal, records::encodeJournalRecord(e));
         }
-        writeFile(file("JOURNAL.DAT"), journal);
+        bench::writeFile(file("JOURNAL.DAT"), journal);
 
         std::string customers;
         for (int n = 1; n <= kCustomers; ++n) {
@@ -77,17 +59,11 @@ class LargeStore {
             c.telephone = "555-0100";
             c.postalCode = "A1B2C3";
             c.balance = static_cast<float>(n % 3) * 7.5f - 0.5f;
-            append(customers, records::encodeCustomerRecord(c));
+            bench::appendRecord(customers, records::encodeCustomerRecord(c));
         }
-        writeFile(file("CUSTFILE.DAT"), customers);
+        bench::writeFile(file("CUSTFILE.DAT"), customers);
 
-        const std::string controlBytes = readFile(file("CONTROL.DAT"));
-        records::ControlRecord control = records::decodeControlRecord(std::span(
-            reinterpret_cast<const std::uint8_t*>(controlBytes.data()), controlBytes.size()));
-        control.journalCount = kEntries;
-        std::string controlOut;
-        append(controlOut, records::encodeControlRecord(control));
-        writeFile(file("CONTROL.DAT"), controlOut);
+        store_.setJournalCount(kEntries);
     }
 
     const fs::path& machine() const { return store_.machine(); }

@@ -5,7 +5,6 @@
 #include "platform/key_script.h"
 #include "platform/machine.h"
 #include "records/category_totals.h"
-#include "records/control_record.h"
 #include "records/journal_record.h"
 #include "scratch_store.h"
 #include "suite/all_programs.h"
@@ -16,7 +15,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -34,17 +32,6 @@ const char* const kClock = "05-23-1986 18:00:00";
 constexpr std::int16_t kToday = 143;
 const char* const kKeys = "P{Enter}{Enter}.035{Enter}.04{Enter}YYN";
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-template <std::size_t N>
-void append(std::string& bytes, const std::array<std::uint8_t, N>& record) {
-    bytes.append(reinterpret_cast<const char*>(record.data()), N);
-}
-
 // A hard-disk store whose journal is full: every entry of the day, one in sixteen
 // purged, and a day of category totals in every category.
 class FullStore {
@@ -61,17 +48,11 @@ class FullStore {
             e.masterCharge = static_cast<float>(i % 7);
             e.tax = 0.07f * e.cash;
             e.sales = e.cash + e.visa + e.masterCharge;
-            append(journal, records::encodeJournalRecord(e));
+            bench::appendRecord(journal, records::encodeJournalRecord(e));
         }
-        writeFile(file("JOURNAL.DAT"), journal);
+        bench::writeFile(file("JOURNAL.DAT"), journal);
 
-        const std::string controlBytes = read(file("CONTROL.DAT"));
-        records::ControlRecord control = records::decodeControlRecord(std::span(
-            reinterpret_cast<const std::uint8_t*>(controlBytes.data()), controlBytes.size()));
-        control.journalCount = kEntries;
-        std::string controlOut;
-        append(controlOut, records::encodeControlRecord(control));
-        writeFile(file("CONTROL.DAT"), controlOut);
+        scratch_.setJournalCount(kEntries);
 
         keyIndex_ = std::string(78 * records::kCategoryRecordLength, '\0');
         for (std::size_t r = 0; r < records::kRecordsPerSet; ++r) {
@@ -79,12 +60,12 @@ class FullStore {
             for (std::size_t v = 0; v < records::kCategoryValueCount; ++v)
                 record.values[v] = static_cast<float>((r + 1) * (v + 3));
             record.dateWord = kToday;
-            append(keyIndex_, records::encodeCategoryRecord(record));
+            bench::appendRecord(keyIndex_, records::encodeCategoryRecord(record));
         }
     }
     // Back to the state before a run: the day's totals in place, nothing printed yet.
     void reset() const {
-        writeFile(file("FILEKEYS.DAT"), keyIndex_);
+        bench::writeFile(file("FILEKEYS.DAT"), keyIndex_);
         fs::remove(machine() / "LPT1.PRN");
     }
     const fs::path& machine() const { return scratch_.machine(); }
@@ -92,10 +73,6 @@ class FullStore {
 
   private:
     fs::path file(const std::string& name) const { return scratch_.file(name); }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
     bench::ScratchStore scratch_;
     std::string keyIndex_;
