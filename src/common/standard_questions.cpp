@@ -67,6 +67,14 @@ char askPurgeDisplayAnswer(Frame& frame, FieldEntry& entry) {
     return entry.entryText.empty() ? 'N' : entry.entryText[0];
 }
 
+void askLineField(Frame& frame, FieldEntry& entry, const LineFieldShape& field, int promptPosition,
+                  int fieldPosition) {
+    entry.promptText = field.prompt;
+    entry.promptPosition = promptPosition;
+    setField(entry, field.length, fieldPosition, field.lowest, field.highest, 0);
+    entry.enterField(frame);
+}
+
 void enterLine(Frame& frame, FieldEntry& entry, const LineFields& line) {
     int fieldIndex = 1;
     for (;;) {

@@ -25,6 +25,19 @@ std::optional<std::int64_t> askRecordNumber(Frame& frame, FieldEntry& entry, std
 // Enter, "Q" for Escape.
 char askPurgeDisplayAnswer(Frame& frame, FieldEntry& entry);
 
+// What a field of an entry line asks: its prompt, the characters it takes and its length.
+struct LineFieldShape {
+    const char* prompt;
+    char lowest;
+    char highest;
+    int length;
+};
+
+// Asks one field of an entry line at `fieldPosition`, with its prompt at
+// `promptPosition` and no lead character.
+void askLineField(Frame& frame, FieldEntry& entry, const LineFieldShape& field, int promptPosition,
+                  int fieldPosition);
+
 // A line of fields asked one after the other (1 to `count`), then "Correct (Y/N)?".
 struct LineFields {
     int count = 0;

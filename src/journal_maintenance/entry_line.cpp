@@ -15,11 +15,7 @@ constexpr int kMonthField = 1;
 constexpr int kDayField = 2;
 constexpr int kCustomerField = 3;
 
-struct LineField {
-    const char* prompt;
-    char lowest;
-    char highest;
-    int length;
+struct LineField : common::LineFieldShape {
     float records::JournalRecord::*amount; // the field an amount goes into
 };
 
@@ -105,16 +101,9 @@ bool applyField(JournalRun& run, int fieldIndex, const std::string& typed, doubl
 }
 
 void askLineField(JournalRun& run, int fieldIndex) {
-    const LineField& field = kLineFields[static_cast<std::size_t>(fieldIndex - 1)];
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = field.length;
-    entry.promptText = field.prompt;
-    entry.promptPosition = kPromptPosition;
-    entry.fieldPosition = run.entryPositions[static_cast<std::size_t>(fieldIndex - 1)];
-    entry.lowestCharacter = field.lowest;
-    entry.highestCharacter = field.highest;
-    entry.leadCharacter = 0;
-    entry.enterField(run.frame);
+    const auto i = static_cast<std::size_t>(fieldIndex - 1);
+    common::askLineField(run.frame, run.entry, kLineFields[i], kPromptPosition,
+                         run.entryPositions[i]);
 }
 
 } // namespace

@@ -20,11 +20,7 @@ constexpr int kCustomerField = 7;
 
 using records::SalesItemRecord;
 
-struct SalesField {
-    const char* prompt;
-    char lowest;
-    char highest;
-    int length;
+struct SalesField : common::LineFieldShape {
     std::int16_t SalesItemRecord::*number; // the field a whole number goes into
 };
 
@@ -123,16 +119,9 @@ bool applyField(SalesRun& run, int fieldIndex, const std::string& typed, double 
 }
 
 void askSalesField(SalesRun& run, int fieldIndex) {
-    const SalesField& field = kSalesFields[static_cast<std::size_t>(fieldIndex - 1)];
-    common::FieldEntry& entry = run.entry;
-    entry.fieldLength = field.length;
-    entry.promptText = field.prompt;
-    entry.promptPosition = kPromptPosition;
-    entry.fieldPosition = run.salesFieldCodes[static_cast<std::size_t>(fieldIndex - 1)];
-    entry.lowestCharacter = field.lowest;
-    entry.highestCharacter = field.highest;
-    entry.leadCharacter = 0;
-    entry.enterField(run.frame);
+    const auto i = static_cast<std::size_t>(fieldIndex - 1);
+    common::askLineField(run.frame, run.entry, kSalesFields[i], kPromptPosition,
+                         run.salesFieldCodes[i]);
 }
 
 } // namespace
