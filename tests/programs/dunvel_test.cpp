@@ -96,17 +96,11 @@ std::unique_ptr<TestStore> makeStore(Shape shape, const std::string& machineSett
     return store;
 }
 
-struct Row {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
-
 struct Scenario {
     const char* name;
     std::string keys;
     std::string outcome;
-    std::vector<Row> rows;
+    std::vector<testsupport::SnapRow> rows;
     // What reached the printer after the letterhead; empty: nothing was printed.
     std::vector<std::string> printed = {};
     std::string machineSettings = {};
@@ -238,16 +232,6 @@ const std::vector<Scenario>& scenarios() {
 }
 // clang-format on
 
-std::string rowsOf(const testsupport::ScenarioRun& run) {
-    std::string text;
-    for (const auto& snap : run.snapshots) {
-        text += snap.header + "\n";
-        for (const auto& row : snap.rows)
-            text += row + "\n";
-    }
-    return text;
-}
-
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
 }
@@ -265,15 +249,7 @@ TEST_P(DunvelScenario, Runs) {
     auto run = testsupport::runScenario(store->machine(), "DUNVEL", s.keys);
 
     EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const Row& r : s.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row << "\n"
-            << rowsOf(run);
-    }
+    testsupport::expectRows(run, s.rows);
 
     const std::vector<std::string> printed = store->printedLines();
     if (s.printed.empty()) {
