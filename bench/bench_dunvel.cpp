@@ -1,9 +1,9 @@
 // The customer inquiry, headless, on the largest files its numbers allow: one
 // customer's transactions on a journal of 32,767 entries, and the overdue accounts
 // of 32,767 customers.
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
 #include "scratch_store.h"

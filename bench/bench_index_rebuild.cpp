@@ -2,9 +2,9 @@
 // filed under S, and 16,000 items), run headless, beside the floor of the same I/O:
 // reading the two data files and writing an index of the same size once.
 #include "maximum_store.h"
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
 

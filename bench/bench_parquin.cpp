@@ -2,9 +2,9 @@
 // of 254 index blocks), run headless on the screen and skipped through after the first
 // form; and the name sort of that letter alone.
 #include "customer_listing/listing_steps.h"
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "records/customer_record.h"
 #include "records/record_file.h"
 #include "scratch_store.h"

@@ -1,7 +1,7 @@
 // A day-end printout of a full journal (32,767 entries, about 2.7 MB) rendered as PDF
 // pages: the laying out alone, and the whole PDF written by cairo.
-#include "platform/print_pdf_job.h"
-#include "platform/print_pdf_pages.h"
+#include "platform/print/print_pdf_job.h"
+#include "platform/print/print_pdf_pages.h"
 #include "tools/standard_printer_codes.h"
 
 #include <benchmark/benchmark.h>

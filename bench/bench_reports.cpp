@@ -1,9 +1,9 @@
 // The whole day-end run of the reports program, headless, on a full journal (32,767
 // entries, the most its record count holds), printing to a file: the journal, the
 // income statement, both category reports, the exports and the saved totals.
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "records/category_totals.h"
 #include "records/journal_record.h"
 #include "scratch_store.h"

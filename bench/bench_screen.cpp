@@ -1,7 +1,7 @@
 // Characters per second written through the screen model: headless, and drawn by
 // the terminal backend into a pseudo-terminal.
-#include "platform/headless_backend.h"
-#include "platform/terminal_backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/terminal/terminal_backend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // to the printer file: a replacement that matches every other item and a
 // depreciation of every item, beside the floor of the same I/O: every record read
 // and written back once.
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "records/inventory_record.h"
 #include "records/record_file.h"
 #include "suite/all_programs.h"

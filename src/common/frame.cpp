@@ -1,6 +1,7 @@
 #include "common/frame.h"
 
 #include "common/number_text.h"
+#include "common/store_printer_codes.h"
 #include "common/transfer.h"
 
 namespace vantro::common {
@@ -60,7 +61,7 @@ void Frame::readControlRecord() {
         endProgram();
     }
     control_ = records::decodeControlRecord(bytes);
-    machine_.printer.setCodes(records::printerCodes(control_));
+    machine_.printer.setCodes(printerCodes(control_));
 }
 
 void Frame::writeControlRecord(const records::ControlRecord& control) {

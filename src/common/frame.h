@@ -2,8 +2,8 @@
 
 #include "common/frame_variant.h"
 #include "common/print_line.h"
-#include "platform/error.h"
-#include "platform/machine.h"
+#include "platform/core/error.h"
+#include "platform/pc/machine.h"
 #include "records/control_record.h"
 #include "records/mbf.h"
 #include "records/record_io.h"

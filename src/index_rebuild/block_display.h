@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/edit_mask.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "records/index_builder.h"
 
 #include <array>

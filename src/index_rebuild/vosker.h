@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/pc/machine.h"
 
 namespace vantro::index_rebuild {
 

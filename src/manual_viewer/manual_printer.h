@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/print_line.h"
-#include "platform/printer.h"
+#include "platform/pc/printer.h"
 
 namespace vantro::manual_viewer {
 

@@ -51,12 +51,6 @@ std::string controlCode(std::int16_t code) {
     return std::string(1, static_cast<char>(static_cast<std::uint8_t>(code)));
 }
 
-platform::PrinterCodes printerCodes(const ControlRecord& record) {
-    const auto code = [](std::int16_t field) { return static_cast<std::uint8_t>(field); };
-    return {code(record.printerLeadIn), code(record.enlargedOn),  code(record.enlargedOff),
-            code(record.condensedOn),   code(record.condensedOff), code(record.printerSetup)};
-}
-
 bool isHardDiskInstallation(const ControlRecord& record) {
     const std::array drives{record.salesItemDrive, record.customerDrive, record.inventoryDrive};
     return std::any_of(drives.begin(), drives.end(),

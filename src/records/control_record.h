@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/printer_codes.h"
 #include "records/record_io.h"
 #include "records/record_layout.h"
 
@@ -94,8 +93,6 @@ std::string encodeStoreName(std::string_view storeName);
 
 // A printer control code of the record as the byte it sends (its low byte).
 std::string controlCode(std::int16_t code);
-// All the record's printer codes as the bytes the printer receives.
-platform::PrinterCodes printerCodes(const ControlRecord& record);
 
 // Any data file on a drive after "B" (any drive letter code above 66).
 bool isHardDiskInstallation(const ControlRecord& record);

@@ -1,7 +1,7 @@
 #include "suite/run_command.h"
 
-#include "platform/headless_backend.h"
-#include "platform/terminal_backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/terminal/terminal_backend.h"
 #include "suite/supervisor.h"
 #include "suite/watchdog.h"
 

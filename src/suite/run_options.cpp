@@ -1,6 +1,6 @@
 #include "suite/run_options.h"
 
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 
 #include <algorithm>
 #include <cctype>

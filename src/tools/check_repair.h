@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/disk.h"
+#include "platform/pc/disk.h"
 #include "tools/backup_folder.h"
 #include "tools/check_findings.h"
 #include "tools/check_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/disk.h"
+#include "platform/pc/disk.h"
 #include "records/control_record.h"
 #include "tools/check_findings.h"
 

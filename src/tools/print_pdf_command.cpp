@@ -1,7 +1,8 @@
 #include "tools/print_pdf_command.h"
 
-#include "platform/print_job_log.h"
-#include "platform/print_pdf_job.h"
+#include "common/store_printer_codes.h"
+#include "platform/print/print_job_log.h"
+#include "platform/print/print_pdf_job.h"
 #include "tools/record_transfer.h"
 #include "tools/standard_printer_codes.h"
 
@@ -126,7 +127,7 @@ platform::PrinterCodes storeCodes(const PrintPdfRequest& request, std::ostream& 
     MachineDisk machine(request.machineDir);
     DiskRecordIo io(machine.disk());
     try {
-        return records::printerCodes(openControlFile(io, machine.disk()));
+        return common::printerCodes(openControlFile(io, machine.disk()));
     } catch (const std::runtime_error& e) {
         err << "note: " << e.what() << "; using the printer codes set-up writes\n";
         return kStandardPrinterCodes;

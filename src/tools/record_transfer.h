@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/disk.h"
-#include "platform/machine_config.h"
+#include "platform/pc/disk.h"
+#include "platform/core/machine_config.h"
 #include "records/control_record.h"
 #include "tools/disk_record_io.h"
 #include "tools/record_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer_codes.h"
+#include "platform/print/printer_codes.h"
 
 namespace vantro::tools {
 

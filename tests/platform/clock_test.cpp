@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/disk.h"
+#include "platform/pc/disk.h"
 
 #include "support/test_support.h"
 

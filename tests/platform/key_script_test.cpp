@@ -1,6 +1,6 @@
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 #include <gtest/gtest.h>
 

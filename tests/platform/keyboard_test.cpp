@@ -1,5 +1,5 @@
-#include "platform/headless_backend.h"
-#include "platform/keyboard.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/pc/keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The printer's pages laid out from a stream: what the store's codes switch, where
 // lines and pages break, and what prints as a glyph.
-#include "platform/print_pdf_pages.h"
+#include "platform/print/print_pdf_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/printer.h"
+#include "platform/pc/printer.h"
 
-#include "platform/print_job_log.h"
+#include "platform/print/print_job_log.h"
 
 #include "support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/terminal_backend.h"
+#include "platform/terminal/terminal_backend.h"
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // TRISKA, the inventory global update program, run headless on small inventories.
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
 #include "records/control_record.h"
 #include "records/inventory_record.h"
 #include "suite/all_programs.h"

@@ -1,7 +1,7 @@
 #include "suite/supervisor.h"
 
 #include "common/transfer.h"
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "support/in_process.h"
 
-#include "platform/headless_backend.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
-#include "platform/snapshot.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/machine.h"
+#include "platform/headless/snapshot.h"
 #include "suite/all_programs.h"
 #include "support/test_support.h"
 

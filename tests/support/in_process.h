@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "suite/supervisor.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "support/machine_harness.h"
 
 #include "common/transfer.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "tools/setup_command.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/headless_backend.h"
-#include "platform/machine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/pc/machine.h"
 #include "support/test_support.h"
 
 #include <filesystem>

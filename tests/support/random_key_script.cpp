@@ -1,6 +1,6 @@
 #include "support/random_key_script.h"
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 #include <array>
 #include <utility>

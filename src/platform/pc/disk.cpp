@@ -1,0 +1,307 @@
+#include "platform/pc/disk.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantro::platform {
+namespace {
+
+enum Mode { kRandom, kInput, kOutput, kAppend };
+
+constexpr std::size_t kMaxNameLength = 64;
+constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 31;
+
+ErrorCode codeForErrno(int error) {
+    return error == ENOENT ? kFileNotFound : kReadWriteFailure;
+}
+
+// Record n ends within the largest file; checked by division, as n * length may overflow.
+bool recordFits(std::int64_t n, int recordLength) {
+    return n >= 1 && n <= kMaxFileBytes / recordLength;
+}
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool validName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32;
+    });
+}
+
+} // namespace
+
+struct Disk::OpenFile {
+    int fd = -1;
+    Mode mode = kRandom;
+    int recordLength = 128;
+    char drive = 'C';
+    std::string pending; // input read ahead of the lines handed out
+    bool atEnd = false;
+};
+
+Disk::Disk(std::filesystem::path machineDir, const MachineConfig& config)
+    : machineDir_(std::move(machineDir)), config_(config) {
+    for (int i = 0; i < 3; ++i)
+        free_[i] = config_.driveFree[i];
+}
+
+Disk::~Disk() {
+    closeAll();
+}
+
+Status Disk::checkDrive(char drive) const {
+    if (drive < 'A' || drive > 'C') return {kDiskNotReady};
+    if (config_.driveState(drive) != DriveState::Ok) return {kDiskNotReady};
+    std::error_code ec;
+    if (!std::filesystem::is_directory(machineDir_ / std::string(1, drive), ec))
+        return {kDiskNotReady};
+    return {};
+}
+
+Result<Disk::Location> Disk::resolve(std::string_view name) const {
+    char drive = config_.currentDrive;
+    if (name.size() >= 2 && name[1] == ':') {
+        drive = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        name.remove_prefix(2);
+    }
+    if (auto status = checkDrive(drive); !status.ok()) return {{}, status.error};
+    if (!validName(name)) return {{}, kBadFileName};
+    std::filesystem::path folder = machineDir_ / std::string(1, drive);
+    std::string wanted(name);
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / wanted, ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            std::string found = entry.path().filename().string();
+            if (sameNameIgnoringCase(found, wanted)) {
+                wanted = found;
+                break;
+            }
+        }
+    }
+    return {{drive, folder / wanted}, kNoError};
+}
+
+Status Disk::reserve(char drive, std::int64_t growth) {
+    auto& free = free_[drive - 'A'];
+    if (growth <= 0 || !free) return {};
+    if (growth > *free) return {kDiskFull};
+    *free -= growth;
+    return {};
+}
+
+Disk::OpenFile* Disk::slotFile(int slot) {
+    if (slot < 1 || slot > kSlotCount) return nullptr;
+    return slots_[slot].get();
+}
+
+Status Disk::openWith(int slot, std::string_view name, int mode, int recordLength) {
+    if (slot < 1 || slot > kSlotCount) return {kBadFileNumber};
+    if (slots_[slot]) return {kFileAlreadyOpen};
+    auto location = resolve(name);
+    if (!location.ok()) return {location.error};
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case kRandom:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    case kInput:
+        flags |= O_RDONLY;
+        break;
+    case kOutput:
+        flags |= O_WRONLY | O_CREAT | O_TRUNC;
+        break;
+    default:
+        flags |= O_WRONLY | O_CREAT | O_APPEND;
+    }
+    int fd = ::open(location.value.path.c_str(), flags, 0644);
+    if (fd < 0) return {codeForErrno(errno)};
+    slots_[slot] = std::make_unique<OpenFile>(OpenFile{
+        fd, static_cast<Mode>(mode), std::max(1, recordLength), location.value.drive, {}, false});
+    return {};
+}
+
+Status Disk::openRandom(int slot, std::string_view name, int recordLength) {
+    return openWith(slot, name, kRandom, recordLength);
+}
+Status Disk::openInput(int slot, std::string_view name) {
+    return openWith(slot, name, kInput, 1);
+}
+Status Disk::openOutput(int slot, std::string_view name) {
+    return openWith(slot, name, kOutput, 1);
+}
+Status Disk::openAppend(int slot, std::string_view name) {
+    return openWith(slot, name, kAppend, 1);
+}
+
+Result<std::vector<std::uint8_t>> Disk::readRecord(int slot, std::int64_t n) {
+    return readRecords(slot, n, 1);
+}
+
+Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first,
+                                                    std::int64_t count) {
+    OpenFile* file = slotFile(slot);
+    if (!file || file->mode != kRandom) return {{}, kBadFileNumber};
+    if (auto status = checkDrive(file->drive); !status.ok()) return {{}, status.error};
+    if (count < 1 || !recordFits(first, file->recordLength) ||
+        !recordFits(first + count - 1, file->recordLength))
+        return {{}, kBadRecordNumber};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count * file->recordLength), 0);
+    std::size_t done = 0;
+    off_t offset = static_cast<off_t>((first - 1) * file->recordLength);
+    while (done < bytes.size()) {
+        ssize_t got = ::pread(file->fd, bytes.data() + done, bytes.size() - done,
+                              offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {{}, kReadWriteFailure};
+        }
+        if (got == 0) break; // beyond the end: the rest stays zero
+        done += static_cast<std::size_t>(got);
+    }
+    return {std::move(bytes), kNoError};
+}
+
+Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
+    OpenFile* file = slotFile(slot);
+    if (!file || file->mode != kRandom) return {kBadFileNumber};
+    if (auto status = checkDrive(file->drive); !status.ok()) return status;
+    if (!recordFits(n, file->recordLength)) return {kBadRecordNumber};
+    std::vector<std::uint8_t> record(static_cast<std::size_t>(file->recordLength), 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+    auto size = length(slot);
+    if (!size.ok()) return {size.error};
+    std::int64_t offset = (n - 1) * file->recordLength;
+    if (auto status = reserve(file->drive, offset + file->recordLength - size.value); !status.ok())
+        return status;
+    std::size_t done = 0;
+    while (done < record.size()) {
+        ssize_t put = ::pwrite(file->fd, record.data() + done, record.size() - done,
+                               static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return {errno == ENOSPC ? kDiskFull : kReadWriteFailure};
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+Result<std::int64_t> Disk::length(int slot) {
+    OpenFile* file = slotFile(slot);
+    if (!file) return {0, kBadFileNumber};
+    struct stat info {};
+    if (::fstat(file->fd, &info) != 0) return {0, kReadWriteFailure};
+    return {static_cast<std::int64_t>(info.st_size), kNoError};
+}
+
+int Disk::recordLength(int slot) const {
+    if (slot < 1 || slot > kSlotCount || !slots_[slot]) return 0;
+    return slots_[slot]->recordLength;
+}
+
+Result<std::optional<std::string>> Disk::readLine(int slot) {
+    OpenFile* file = slotFile(slot);
+    if (!file || file->mode != kInput) return {std::nullopt, kBadFileNumber};
+    if (auto status = checkDrive(file->drive); !status.ok()) return {std::nullopt, status.error};
+    for (;;) {
+        auto newline = file->pending.find('\n');
+        if (newline != std::string::npos || file->atEnd) {
+            if (newline == std::string::npos && file->pending.empty()) return {std::nullopt};
+            std::string line = file->pending.substr(0, newline);
+            file->pending.erase(0, newline == std::string::npos ? newline : newline + 1);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return {std::move(line)};
+        }
+        char chunk[4096];
+        ssize_t got = ::read(file->fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {std::nullopt, kReadWriteFailure};
+        }
+        if (got == 0)
+            file->atEnd = true;
+        else
+            file->pending.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+Status Disk::writeLine(int slot, std::string_view text) {
+    OpenFile* file = slotFile(slot);
+    if (!file || (file->mode != kOutput && file->mode != kAppend)) return {kBadFileNumber};
+    if (auto status = checkDrive(file->drive); !status.ok()) return status;
+    std::string line(text);
+    line += "\r\n";
+    if (auto status = reserve(file->drive, static_cast<std::int64_t>(line.size())); !status.ok())
+        return status;
+    std::size_t done = 0;
+    while (done < line.size()) {
+        ssize_t put = ::write(file->fd, line.data() + done, line.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return {errno == ENOSPC ? kDiskFull : kReadWriteFailure};
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return {};
+}
+
+Status Disk::close(int slot) {
+    OpenFile* file = slotFile(slot);
+    if (!file) return {};
+    ::close(file->fd);
+    slots_[slot].reset();
+    return {};
+}
+
+void Disk::closeAll() {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        close(slot);
+}
+
+bool Disk::isOpen(int slot) const {
+    return slot >= 1 && slot <= kSlotCount && slots_[slot] != nullptr;
+}
+
+Status Disk::remove(std::string_view name) {
+    auto location = resolve(name);
+    if (!location.ok()) return {location.error};
+    if (::unlink(location.value.path.c_str()) != 0) return {codeForErrno(errno)};
+    return {};
+}
+
+Status Disk::rename(std::string_view from, std::string_view to) {
+    auto source = resolve(from);
+    if (!source.ok()) return {source.error};
+    auto target = resolve(to);
+    if (!target.ok()) return {target.error};
+    if (source.value.drive != target.value.drive) return {kBadFileName};
+    if (::rename(source.value.path.c_str(), target.value.path.c_str()) != 0)
+        return {codeForErrno(errno)};
+    return {};
+}
+
+Status Disk::probe(std::string_view name) {
+    auto location = resolve(name);
+    if (!location.ok()) return {location.error};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(location.value.path, ec)) return {kFileNotFound};
+    return {};
+}
+
+std::optional<std::filesystem::path> Disk::hostPath(std::string_view name) const {
+    auto location = resolve(name);
+    if (!location.ok()) return std::nullopt;
+    return location.value.path;
+}
+
+} // namespace vantro::platform

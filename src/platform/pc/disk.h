@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/core/machine_config.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantro::platform {
+
+// The drives A, B and C of the emulated PC, each a folder of the machine directory,
+// and the numbered file slots that programs open files in (1 to kSlotCount).
+//
+// Names are "X:NAME" or a plain "NAME" on the current drive. A drive letter the
+// machine does not have is a drive that is not ready (71); a name with a path
+// separator or ".." is a bad file name (64), so no name leaves its drive folder.
+// Names are matched without regard to case, as on the PC.
+class Disk {
+  public:
+    static constexpr int kSlotCount = 15;
+
+    Disk(std::filesystem::path machineDir, const MachineConfig& config);
+    ~Disk();
+    Disk(const Disk&) = delete;
+    Disk& operator=(const Disk&) = delete;
+
+    // Random access with fixed-length records; the file is created when missing.
+    Status openRandom(int slot, std::string_view name, int recordLength);
+    // Sequential text: input needs an existing file (53); output truncates; append extends.
+    Status openInput(int slot, std::string_view name);
+    Status openOutput(int slot, std::string_view name);
+    Status openAppend(int slot, std::string_view name);
+
+    // Record n (from 1) of a random file; bytes beyond the end of the file read as 0.
+    Result<std::vector<std::uint8_t>> readRecord(int slot, std::int64_t n);
+    // Records first to first + count - 1 in one read, for programs that walk a file.
+    Result<std::vector<std::uint8_t>> readRecords(int slot, std::int64_t first, std::int64_t count);
+    // Writes record n; bytes must be the record length (shorter is zero-filled).
+    Status writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes);
+    // File length in bytes.
+    Result<std::int64_t> length(int slot);
+    int recordLength(int slot) const;
+
+    // Next line of an input file without its CR LF or LF; nothing at the end of the file.
+    Result<std::optional<std::string>> readLine(int slot);
+    // Writes the text and CR LF.
+    Status writeLine(int slot, std::string_view text);
+
+    Status close(int slot);
+    void closeAll();
+    bool isOpen(int slot) const;
+
+    // Deletes a closed file (53 when it does not exist).
+    Status remove(std::string_view name);
+    // Replaces `to` by `from` in one step; both on the same drive.
+    Status rename(std::string_view from, std::string_view to);
+    // Succeeds when the file exists (53 otherwise, 71 for a drive that is not ready).
+    Status probe(std::string_view name);
+
+    // Where a name lives on the host (for tools and tests); nothing when it cannot.
+    std::optional<std::filesystem::path> hostPath(std::string_view name) const;
+
+    const std::filesystem::path& machineDir() const { return machineDir_; }
+
+  private:
+    struct OpenFile;
+    struct Location {
+        char drive = 'C';
+        std::filesystem::path path;
+    };
+
+    Result<Location> resolve(std::string_view name) const;
+    Status checkDrive(char drive) const;
+    Status reserve(char drive, std::int64_t growth);
+    OpenFile* slotFile(int slot);
+    Status openWith(int slot, std::string_view name, int mode, int recordLength);
+
+    std::filesystem::path machineDir_;
+    MachineConfig config_;
+    std::array<std::optional<std::int64_t>, 3> free_;
+    std::array<std::unique_ptr<OpenFile>, kSlotCount + 1> slots_;
+};
+
+} // namespace vantro::platform

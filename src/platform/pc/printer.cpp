@@ -1,0 +1,103 @@
+#include "platform/pc/printer.h"
+
+namespace vantro::platform {
+
+PrinterPort::PrinterPort(std::filesystem::path machineDir, const MachineConfig& config,
+                         const Clock* clock)
+    : machineDir_(std::move(machineDir)), state_(config.printer), output_(config.printerOutput),
+      clock_(clock) {}
+
+PrinterPort::~PrinterPort() {
+    dropJob();
+}
+
+std::uint16_t PrinterPort::portTableEntry(int index) const {
+    if (state_ == PrinterState::Absent) return 0;
+    return index == 0 ? kFirstPortAddress : 0;
+}
+
+// Status port bits: 7 not busy, 6 acknowledge, 5 paper out, 4 selected, 3 no error.
+std::uint8_t PrinterPort::readPort(std::uint16_t address) const {
+    if (state_ == PrinterState::Absent || address != kFirstPortAddress + 1) return 0xFF;
+    switch (state_) {
+    case PrinterState::NotReady:
+        return 0xD0;
+    case PrinterState::Busy:
+        return 0x58;
+    case PrinterState::PaperOut:
+        return 0xF8;
+    default:
+        return 0xD8;
+    }
+}
+
+Status PrinterPort::deviceStatus() const {
+    if (state_ == PrinterState::Timeout || state_ == PrinterState::Absent) return {kDeviceTimeout};
+    if (state_ == PrinterState::Fault) return {kDeviceFault};
+    return {};
+}
+
+Status PrinterPort::write(std::string_view bytes) {
+    if (auto status = deviceStatus(); !status.ok()) return status;
+    std::string out;
+    out.reserve(bytes.size() + 4);
+    for (char c : bytes) {
+        if (column_ >= width_) {
+            out += "\r\n";
+            column_ = 0;
+        }
+        out += c;
+        ++column_;
+    }
+    return emit(out);
+}
+
+Status PrinterPort::endLine() {
+    if (auto status = deviceStatus(); !status.ok()) return status;
+    column_ = 0;
+    return emit("\r\n");
+}
+
+Status PrinterPort::formFeed() {
+    if (auto status = deviceStatus(); !status.ok()) return status;
+    column_ = 0;
+    return emit("\f");
+}
+
+Status PrinterPort::emit(std::string_view bytes) {
+    if (!sink_) sink_ = makePrintSink(machineDir_, output_, {program_, stamp(), codes_});
+    return sink_->write(bytes);
+}
+
+Status PrinterPort::endJob() {
+    if (!sink_) return {};
+    if (Status closed = sink_->close(); !closed.ok()) return closed;
+    dropJob();
+    return {};
+}
+
+// "YYYY-MM-DD-HHMM" of the emulated clock.
+std::string PrinterPort::stamp() const {
+    std::string date, time;
+    if (clock_) {
+        date = clock_->dateText();
+        time = clock_->timeText();
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[20];
+        std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
+        date = std::string(text, 10);
+        time = std::string(text + 11, 8);
+    }
+    return date.substr(6, 4) + "-" + date.substr(0, 5) + "-" + time.substr(0, 2) +
+           time.substr(3, 2);
+}
+
+void PrinterPort::dropJob() {
+    sink_.reset();
+    column_ = 0;
+}
+
+} // namespace vantro::platform

@@ -1,0 +1,126 @@
+#include "platform/print/print_sink.h"
+
+#include "platform/print/print_job_log.h"
+#include "platform/print/print_pdf_sink.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vantro::platform {
+namespace {
+
+constexpr Status kFault{kDeviceFault};
+
+// Appends with plain writes: nothing waits in a buffer, so a full disk or a failing
+// device shows at the write that meets it.
+class FileSink : public PrintSink {
+  public:
+    FileSink(std::filesystem::path path, PrintJobLabel label)
+        : path_(std::move(path)), label_(std::move(label)) {}
+    ~FileSink() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    Status write(std::string_view bytes) override {
+        if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return kFault;
+        struct stat before {};
+        const bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
+        if (regular && !logged_) {
+            if (!logJobStart(path_, {before.st_size, label_.program, label_.stamp}).ok())
+                return kFault;
+            logged_ = true;
+        }
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                // A file is cut back to where it was, so a retried line is not doubled;
+                // the write has failed either way.
+                [[maybe_unused]] const int cut = regular ? ::ftruncate(fd_, before.st_size) : 0;
+                return kFault;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return {};
+    }
+
+    Status close() override {
+        if (fd_ < 0) return {};
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? Status{} : kFault;
+    }
+
+  private:
+    std::filesystem::path path_;
+    PrintJobLabel label_;
+    int fd_ = -1;
+    bool logged_ = false;
+};
+
+// A command receives the whole job and must end with exit status 0. The job is kept
+// until then: when the command fails, the next write or close starts it again with
+// everything sent so far.
+class CommandSink : public PrintSink {
+  public:
+    explicit CommandSink(std::string command) : command_(std::move(command)) {}
+    ~CommandSink() override {
+        if (pipe_) ::pclose(pipe_);
+    }
+
+    Status write(std::string_view bytes) override {
+        if (!started() || !send(bytes)) return abandon();
+        job_ += bytes;
+        return {};
+    }
+
+    Status close() override {
+        if (!started()) return abandon();
+        const int status = ::pclose(pipe_);
+        pipe_ = nullptr;
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return kFault;
+        job_.clear();
+        return {};
+    }
+
+  private:
+    // A running command that has been sent the job so far.
+    bool started() {
+        if (pipe_) return true;
+        pipe_ = ::popen(command_.c_str(), "w");
+        return pipe_ && send(job_);
+    }
+
+    bool send(std::string_view bytes) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size() &&
+               std::fflush(pipe_) == 0;
+    }
+
+    Status abandon() {
+        if (pipe_) ::pclose(pipe_);
+        pipe_ = nullptr;
+        return kFault;
+    }
+
+    std::string command_;
+    std::string job_;
+    std::FILE* pipe_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<PrintSink> makePrintSink(const std::filesystem::path& machineDir,
+                                         const std::string& output, const PrintJobLabel& label) {
+    if (output.starts_with('|')) return std::make_unique<CommandSink>(output.substr(1));
+    if (output.starts_with(kPdfPrefix))
+        return makePdfSink(machineDir / output.substr(kPdfPrefix.size()), label);
+    return std::make_unique<FileSink>(machineDir / output, label);
+}
+
+} // namespace vantro::platform
