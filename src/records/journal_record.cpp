@@ -80,4 +80,11 @@ bool appendJournalRecord(RecordIo& io, int journalSlot, int controlSlot, std::in
     return true;
 }
 
+double accountAmount(const JournalRecord& record) {
+    if (record.charge <= 0) return record.charge;
+    const bool onlyOnAccount =
+        record.cash == 0 && record.masterCharge == 0 && record.visa == 0 && record.cheque == 0;
+    return onlyOnAccount ? static_cast<double>(record.charge) + record.tax : record.charge;
+}
+
 } // namespace vantro::records

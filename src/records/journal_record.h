@@ -75,6 +75,13 @@ struct AccountEffect {
 // cash > 0, masterCharge > 0, visa > 0, cheque > 0 (so cash and cheque give "Cheque").
 AccountEffect accountEffect(const JournalRecord& record);
 
+// What the entry adds to its customer's balance (negative: a payment or credit). A
+// negative charge counts as itself; a positive charge counts with the entry's tax when
+// every other tender is 0 (the whole sale went on account), else alone. Sales rung up
+// at the counter and the journal's credits and debits keep to this, so a customer's
+// balance can always be read back from the journal.
+double accountAmount(const JournalRecord& record);
+
 // Writes the entry as record n (journalCount + 1, which the caller keeps), then sets
 // the control record's journalCount to n. The record goes first, so a stop between
 // the two writes leaves an ignored record behind the count. Nothing is written when

@@ -129,3 +129,25 @@ TEST(JournalRecord, AppendWritesTheRecordBeforeTheCount) {
 
 } // namespace
 } // namespace vantro::records
+
+TEST(JournalRecord, AccountAmountCountsTheTaxOnlyWhenAllIsOnAccount) {
+    struct Case {
+        float cash, charge, cheque, tax;
+        double amount;
+    };
+    const Case cases[] = {
+        {0, 20.00f, 0, 2.00f, 22.00}, // a 20.00 sale wholly on account: its tax too
+        {8.00f, 12.00f, 0, 2.00f, 12.00}, // 10.00 paid in cash, the tax off it: the charge alone
+        {0, 12.00f, 5.00f, 1.00f, 12.00},
+        {0, -40.00f, 0, 0, -40.00}, // a payment
+        {25.00f, 0, 0, 2.00f, 0}, // nothing on account
+    };
+    for (const Case& c : cases) {
+        vantro::records::JournalRecord entry;
+        entry.cash = c.cash;
+        entry.charge = c.charge;
+        entry.cheque = c.cheque;
+        entry.tax = c.tax;
+        EXPECT_NEAR(vantro::records::accountAmount(entry), c.amount, 1e-6) << c.charge;
+    }
+}
