@@ -27,7 +27,11 @@ bool isPrinterCode(ErrorCode code) {
 
 Frame::Frame(platform::Machine& machine, FrameVariant variant)
     : machine_(machine), variant_(std::move(variant)), screenDevice_(machine.screen),
-      printerDevice_(*this), overflowNotice_([this] { message("Overflow"); }) {}
+      printerDevice_(*this), overflowNotice_([this] {
+          // Where the cursor stands, as the PC's BASIC does: the row is not wiped.
+          screen().write("Overflow");
+          screen().endLine();
+      }) {}
 
 void Frame::startUp() {
     resetProgramDrive();
@@ -141,6 +145,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
 
 void Frame::message(std::string_view text) {
     screen().write(text);
+    screen().blankToRowEnd();
     screen().endLine();
 }
 
@@ -242,9 +247,7 @@ void Frame::checkPrinter() {
     printerOff_ = false;
     platform::PrinterPort& port = machine_.printer;
     for (;;) {
-        std::uint16_t base = 0;
-        for (int i = 0; i < 4 && base == 0; ++i)
-            base = port.portTableEntry(i);
+        const std::uint16_t base = port.firstPortAddress();
         if (base == 0) {
             showPrinterMessage("Printer Not available");
             askAbortRetryIgnore();
@@ -252,8 +255,7 @@ void Frame::checkPrinter() {
             continue;
         }
         for (;;) {
-            auto status = static_cast<std::uint8_t>((port.readPort(base + 1) & 0xF8) ^ 0x48);
-            if ((status & 0x08) == 0) return;
+            if (!port.errorLineActive(base)) return;
             showPrinterMessage("Printer not ready!");
             askAbortRetryIgnore();
             if (printerOff_) return;
@@ -265,6 +267,7 @@ void Frame::askAbortRetryIgnore() {
     platform::Screen& out = screen();
     out.locate(variant_.printerQuestionRow, 1);
     out.write("Abort, Retry or Ignore ");
+    out.blankToRowEnd();
     std::string key = machine_.keyboard.waitKey();
     out.write(key);
     clearPrinterMessage();
@@ -281,15 +284,18 @@ void Frame::clearPrinterMessage() {
     out.setForeground(7);
     out.setBackground(backgroundColour_);
     out.setBorder(colourDisplay() ? 4 : 0);
-    message(kBlankLine);
+    out.write(kBlankLine);
+    out.endLine();
     out.locate(variant_.printerQuestionRow, 1);
-    message(kBlankLine);
+    out.write(kBlankLine);
+    out.endLine();
 }
 
 void Frame::PrinterDevice::endLine() {
     std::string line = std::move(line_);
     line_.clear();
     frame_.checkPrinter();
+    frame_.lastLinePassedCheck_ = !frame_.printerOff_;
     if (frame_.printerOff_) return;
     platform::PrinterPort& port = frame_.machine_.printer;
     frame_.attempt([&] { return port.write(line); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/display_device.h"
 #include "common/frame_variant.h"
 #include "common/print_line.h"
 #include "platform/core/error.h"
@@ -101,6 +102,9 @@ class Frame : public records::RecordIo {
     void askAbortRetryIgnore();
     void clearPrinterMessage();
     bool printerOff() const { return printerOff_; }
+    // Whether the printer check let the last printed line through (the printer may
+    // still have failed on it, and the failure been ignored).
+    bool lastLinePassedCheck() const { return lastLinePassedCheck_; }
     // Printed lines: each is sent only when the printer check lets it.
     OutputDevice& printer() { return printerDevice_; }
     OutputDevice& display() { return screenDevice_; }
@@ -110,17 +114,6 @@ class Frame : public records::RecordIo {
     Decision handleError(platform::ErrorCode code, const Statement& s = {});
 
   private:
-    class ScreenDevice : public OutputDevice {
-      public:
-        explicit ScreenDevice(platform::Screen& screen) : screen_(screen) {}
-        int column() const override { return screen_.outputColumn(); }
-        void write(std::string_view bytes) override { screen_.write(bytes); }
-        void endLine() override { screen_.endLine(); }
-
-      private:
-        platform::Screen& screen_;
-    };
-
     class PrinterDevice : public OutputDevice {
       public:
         explicit PrinterDevice(Frame& frame) : frame_(frame) {}
@@ -134,6 +127,7 @@ class Frame : public records::RecordIo {
     };
 
     void endPrintJob();
+    // A message over the whole row from the cursor, then a line end.
     void message(std::string_view text);
     void showPrinterMessage(std::string_view text);
     void setPromptColours();
@@ -144,7 +138,8 @@ class Frame : public records::RecordIo {
     int programDriveCode_ = 'C';
     int backgroundColour_ = 0;
     bool printerOff_ = false;
-    ScreenDevice screenDevice_;
+    bool lastLinePassedCheck_ = false;
+    DisplayDevice screenDevice_;
     PrinterDevice printerDevice_;
     // A real too large for its record field shows "Overflow" where the cursor stands.
     records::OverflowHandler overflowNotice_;

@@ -1,6 +1,7 @@
 #include "end_of_day_reports/category_report.h"
 
 #include "common/printer_output.h"
+#include "common/screen_text.h"
 #include "end_of_day_reports/dif_export.h"
 #include "end_of_day_reports/set_files.h"
 
@@ -129,9 +130,8 @@ void categoryReportAndExport(ReportRun& run) {
 void dailyCategoryPass(ReportRun& run) {
     run.reportPassName = "DAILY";
     if (run.periodReport && !run.hardDiskInstallation) {
-        platform::Screen& screen = run.screen();
-        screen.locate(16, 1);
-        screen.write("INSERT VANTRO ARCHIVE DISKETTE IN DRIVE A. PRESS ANY KEY");
+        common::writeMessage(run.frame, 16, 1,
+                             "INSERT VANTRO ARCHIVE DISKETTE IN DRIVE A. PRESS ANY KEY");
         run.frame.machine().keyboard.waitKey();
         run.archiveDisketteIn = true;
         run.dataDrive = "A:";

@@ -2,6 +2,7 @@
 
 #include "common/field_entry.h"
 #include "common/printer_output.h"
+#include "common/screen_text.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/set_files.h"
 
@@ -66,8 +67,7 @@ void saveYearToDate(ReportRun& run) {
 // new year-to-date totals behind the sets of the days before.
 void archiveDay(ReportRun& run) {
     run.dataDrive = "A:";
-    run.screen().locate(16, 1);
-    run.screen().write("INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
+    common::writeMessage(run.frame, 16, 1, "INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
     run.frame.machine().keyboard.waitKey();
     run.archiveDisketteIn = true;
     openYearToDateFile(run);
@@ -97,6 +97,8 @@ void finishReportRun(ReportRun& run) {
     yearToDatePass(run);
 
     run.screen().endLine();
+    // The question row may still hold the end of the report: a question owns its row.
+    blankQuestionRow(run);
     if (answered(run, "Save these totals for YTD category report (Y/N)?", 1009, 'Y', 'N'))
         endReportRun(run);
     saveYearToDate(run);
@@ -117,8 +119,7 @@ void endReportRun(ReportRun& run) {
     const bool disketteSwapped =
         run.archiveDisketteIn || (!run.hardDiskInstallation && run.periodReport);
     if (disketteSwapped) {
-        run.screen().locate(16, 1);
-        run.screen().write("REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY");
+        common::writeMessage(run.frame, 16, 1, "REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY");
         run.frame.machine().keyboard.waitKey();
     }
     if (run.printing()) {

@@ -49,6 +49,12 @@ bool fitsTaxRate(float value) {
            rounded <= std::numeric_limits<std::int16_t>::max();
 }
 
+// Says why a typed value is asked again.
+void showRangeExceeded(InventoryRun& run) {
+    common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
+    common::briefPause(run.frame);
+}
+
 // A typed letter, or `fallback` for Enter alone.
 int letterOr(const common::FieldEntry& entry, int fallback) {
     return entry.entryText.empty() ? fallback : static_cast<unsigned char>(entry.entryText[0]);
@@ -70,7 +76,10 @@ Step askReplacementValue(InventoryRun& run) {
     ask(run, "Replace with (%$)", 937, 954, kDecimalFirst, kDecimalLast, 6, 0);
     if (run.entry.escaped()) return kSearch;
     const float value = common::toSingle(run.entry.entryValue);
-    if (run.choice == kTaxRate && !fitsTaxRate(value)) return kReplacement;
+    if (run.choice == kTaxRate && !fitsTaxRate(value)) {
+        showRangeExceeded(run);
+        return kReplacement;
+    }
     run.range.replacementValue = value;
     return kRangeKind;
 }
@@ -97,8 +106,7 @@ Step askEndItem(InventoryRun& run) {
     run.range.endRecord = recordNumber(run.entry);
     if (run.range.endRecord == 0) run.range.endRecord = run.recordCount;
     if (run.range.endRecord > run.recordCount) {
-        common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
-        common::briefPause(run.frame);
+        showRangeExceeded(run);
         return kEndItem;
     }
     return kDone;

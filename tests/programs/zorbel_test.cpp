@@ -79,7 +79,7 @@ std::string setBytes(const records::CategoryTotalsSet& set) {
 
 const records::CategoryTotalsSet kZeroSet{};
 
-const std::string kMasterOverArchive = "REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEYNY KEY";
+const std::string kReplaceMaster = "REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY";
 
 // The key index with the day's set in records 79 to 82 (its blocks do not matter here).
 std::string keyIndexWith(const records::CategoryTotalsSet& daySet) {
@@ -316,7 +316,7 @@ TEST(Zorbel, DailyRunOnADisketteInstallationArchivesBetweenDiskSwaps) {
     EXPECT_EQ(r.snapshots[0].row(16), "INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
     EXPECT_EQ(r.snapshots[0].row(23), "Saving Category Reports ...");
     // Written over the longer archive message, whose end stays on the row.
-    EXPECT_EQ(r.snapshots[1].row(16), kMasterOverArchive);
+    EXPECT_EQ(r.snapshots[1].row(16), kReplaceMaster);
 
     // The same printout and exports as on a hard disk; the files on drive B.
     EXPECT_EQ(s.store.printedLines(), hardDisk.store.printedLines());
@@ -353,12 +353,15 @@ struct ShortRun {
 TEST(Zorbel, RunsThatSaveNothing) {
     const std::vector<ShortRun> runs = {
         {"no at the save question", false, nullptr,
-         "S{Enter}{Enter}abc{Enter}{Snap}.03{Enter}.04{Enter}N",
+         "S{Enter}{Enter}abc{Enter}{Snap}.03{Enter}.04{Enter}{Snap}N",
          [](const Store& s, const ScenarioRun& r) {
              // A rate that is not a number is asked again.
              const auto& rates = r.snapshots.at(0);
              EXPECT_EQ(rates.row(12), "Visa Service Charges     (.000) abc");
              EXPECT_EQ(rates.row(13), "Visa Service Charges     (.000)");
+             // Nothing of the report stays on the question's row.
+             EXPECT_EQ(r.snapshots.at(1).row(23),
+                       "Save these totals for YTD category report (Y/N)? Y");
              EXPECT_EQ(r.last().row(23), "Save these totals for YTD category report (Y/N)? N");
              EXPECT_TRUE(std::filesystem::exists(s.store.file("YT052386.DIF")));
          }},
@@ -535,7 +538,7 @@ TEST(Zorbel, PeriodOnADisketteInstallationTakesTheArchivedDaysApart) {
     EXPECT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
     ASSERT_EQ(r.snapshots.size(), 3u);
     EXPECT_EQ(r.snapshots[0].row(16), "INSERT VANTRO ARCHIVE DISKETTE IN DRIVE A. PRESS ANY KEY");
-    EXPECT_EQ(r.snapshots[1].row(16), "REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEYS ANY KEY");
+    EXPECT_EQ(r.snapshots[1].row(16), kReplaceMaster);
 
     const std::vector<std::string> p = s.store.printedLines();
     const std::size_t report =
@@ -593,7 +596,7 @@ TEST(Zorbel, EndOfYearResetZeroesTheStoredTotalsAndKeepsTheArchive) {
     auto r = run(s, "S{Enter}{Enter}{Enter}{Enter}YxYYx");
     EXPECT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
     // The master is asked for although the reset went back to the data diskette.
-    EXPECT_EQ(r.last().row(16), kMasterOverArchive);
+    EXPECT_EQ(r.last().row(16), kReplaceMaster);
     EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kZeroSet));
     EXPECT_EQ(readFile(s.archive()), setBytes(kZeroSet) + setBytes(kNewYear));
 }
