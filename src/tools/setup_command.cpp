@@ -1,8 +1,9 @@
 #include "tools/setup_command.h"
 
-#include "records/index_builder.h"
+#include "common/program_table.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
+#include "records/index_builder.h"
 #include "records/memory_record_io.h"
 #include "records/record_file.h"
 #include "tools/backup_folder.h"
@@ -34,14 +35,8 @@ struct SetupOptions {
     std::string address3 = "TEL (555) 555-0142";
 };
 
-// The suite's programs, in this system and beyond it: each needs its program file.
-constexpr const char* kPrograms[] = {"ZORBEL",  "KAPRON",  "MELVOR", "TRISKA", "DUNVEL",
-                                     "PARQUIN", "HOLVERD", "VOSKER", "HELDAN", "OBRIN",
-                                     "GASTOL",  "NEVRIK",  "LORMAT", "WENDRA", "SOLVIK"};
-
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
-
 
 std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
@@ -210,9 +205,10 @@ StoreFiles storeFiles(const SetupOptions& options) {
     const StoreLayout& layout = options.layout;
     StoreFiles files(layout);
     files.addMachineFile("machine.conf", machineConf(layout));
-    for (const char* program : kPrograms)
-        files.add(layout.programDrive(), std::string(program) + ".EXE",
-                  "VANTRO program " + std::string(program) + "\r\n");
+    // Every program of the suite needs its program file, for the drive search.
+    for (const common::ProgramInfo& program : common::kProgramTable)
+        files.add(layout.programDrive(), std::string(program.name) + ".EXE",
+                  "VANTRO program " + std::string(program.name) + "\r\n");
 
     records::ControlRecord control = controlRecord(options);
     if (options.demo) {
