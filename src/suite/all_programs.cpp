@@ -2,6 +2,7 @@
 
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
+#include "disk_full/nevrik.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "inventory_update/triska.h"
@@ -26,7 +27,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
 
     registry.registerProgram("OBRIN", runMainMenu, true);
     registry.registerProgram("GASTOL", runSalesScreen, true);
-    registry.registerProgram("NEVRIK", runDiskFull, true);
+    registry.registerProgram("NEVRIK", disk_full::runNevrik, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);
     registry.registerProgram("WENDRA", runBilling, true);
     registry.registerProgram("SOLVIK", runInventoryMenu, true);

@@ -96,11 +96,6 @@ void runSalesScreen(platform::Machine& machine) {
                       "Rings up rentals and sales at the counter.");
 }
 
-void runDiskFull(platform::Machine& machine) {
-    runOutsideProgram(machine, "NEVRIK", "DISK FULL",
-                      "Helps the operator make room when a disk is full.");
-}
-
 void runCustomerMaintenance(platform::Machine& machine) {
     runOutsideProgram(machine, "LORMAT", "CUSTOMER MAINTENANCE",
                       "Adds, edits and deletes customer accounts.");
