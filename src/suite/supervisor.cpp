@@ -1,9 +1,9 @@
 #include "suite/supervisor.h"
 
+#include "common/program_table.h"
 #include "common/transfer.h"
 
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace vantro::suite {
@@ -11,11 +11,8 @@ namespace {
 
 // The manual viewer ends to whatever started it: back to the main menu when the menu
 // started it, to the operating system when it was started alone.
-constexpr std::string_view kMainMenu = "OBRIN";
-constexpr std::string_view kManualViewer = "HELDAN";
-
 bool returnsToTheMenu(const std::string& program, const std::string& startedBy) {
-    return program == kManualViewer && startedBy == kMainMenu;
+    return program == common::program::kHeldan && startedBy == common::program::kObrin;
 }
 
 } // namespace
@@ -46,7 +43,7 @@ Outcome Supervisor::run(std::string program) {
             return {"error: " + program + " failed: " + e.what(), 1};
         }
         resetDevices();
-        if (!next && returnsToTheMenu(program, startedBy)) next = std::string(kMainMenu);
+        if (!next && returnsToTheMenu(program, startedBy)) next = common::program::kObrin;
         if (!next) return {"ended: exit", 0};
         startedBy = std::exchange(program, *next);
         if (endAtOutsidePrograms_ && programs_.isOutsideSystem(program))
