@@ -8,6 +8,7 @@
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
+#include "sales_screen/gastol.h"
 #include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
@@ -25,7 +26,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
     registry.registerProgram("OBRIN", runMainMenu, true);
-    registry.registerProgram("GASTOL", runSalesScreen, true);
+    registry.registerProgram("GASTOL", sales_screen::runGastol, true);
     registry.registerProgram("NEVRIK", runDiskFull, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);
     registry.registerProgram("WENDRA", runBilling, true);

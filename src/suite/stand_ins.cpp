@@ -91,11 +91,6 @@ void runMainMenu(platform::Machine& machine) {
     }
 }
 
-void runSalesScreen(platform::Machine& machine) {
-    runOutsideProgram(machine, "GASTOL", "SALES SCREEN",
-                      "Rings up rentals and sales at the counter.");
-}
-
 void runDiskFull(platform::Machine& machine) {
     runOutsideProgram(machine, "NEVRIK", "DISK FULL",
                       "Helps the operator make room when a disk is full.");
