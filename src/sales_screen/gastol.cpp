@@ -16,6 +16,8 @@ constexpr std::array<const char*, 5> kMenuEntries{
 constexpr int kMenuRow = 4;
 constexpr int kMenuColumn = 16;
 constexpr int kTodayRow = 11;
+// Below the menu: what the start found (the selection is asked on row 16).
+constexpr int kNoticeRow = 13;
 
 void startUp(SalesRun& run) {
     run.frame.startUp();
@@ -81,8 +83,7 @@ void completeUnfinishedChange(SalesRun& run) {
     run.frame.readControlRecord();
     switch (outcome) {
     case records::ChangeOutcome::done:
-        showMessage(run, what + " COMPLETED");
-        briefPause(run);
+        writeAt(run, kNoticeRow, kMenuColumn, what + " COMPLETED");
         return;
     case records::ChangeOutcome::stopped:
         showMessage(run, what + " STILL NOT FINISHED !!!");

@@ -46,8 +46,7 @@ void checkBeforeSelling(SalesRun& run) {
         backToMenu(run);
     }
     if (dayEndNotRun(run)) {
-        // Above the question, so both stay on the screen.
-        writeAt(run, kTotalsRow, 1, "DAY-END NOT RUN !!!");
+        showMessage(run, "DAY-END NOT RUN !!!");
         const auto sell = askYesNo(run, "Sell anyway (Y/N)?", false);
         if (!sell || !*sell) backToMenu(run);
     }

@@ -128,8 +128,8 @@ void writeAt(SalesRun& run, int row, int column, std::string_view text) {
 }
 
 void showMessage(SalesRun& run, std::string_view text) {
-    clearRows(run, kQuestionRow, kQuestionRow);
-    writeAt(run, kQuestionRow, 1, text);
+    clearRows(run, kMessageRow, kMessageRow);
+    writeAt(run, kMessageRow, 1, text);
 }
 
 void briefPause(SalesRun& run) {
@@ -165,6 +165,7 @@ std::optional<std::string> ask(SalesRun& run, const Question& question) {
         .entryValue = 0,
     };
     entry.enterField(run.frame);
+    clearRows(run, kMessageRow, kMessageRow);
     if (entry.escaped()) return std::nullopt;
     if (entry.entryText.empty()) return question.lead;
     return entry.entryText;

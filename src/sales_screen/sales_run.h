@@ -33,10 +33,11 @@ inline constexpr int kCustomerRow = 2;
 inline constexpr int kCustomerDetailRow = 3;
 inline constexpr int kHeadingRow = 4;
 inline constexpr int kFirstLineRow = 5;
-inline constexpr int kShownLines = 9;
-inline constexpr int kItemDetailRow = 14;
-inline constexpr int kTotalsRow = 15;
-inline constexpr int kQuestionRow = 16;
+inline constexpr int kShownLines = 8;
+inline constexpr int kItemDetailRow = 13;
+inline constexpr int kTotalsRow = 14;
+inline constexpr int kQuestionRow = 15;
+inline constexpr int kMessageRow = 16;
 inline constexpr int kTenderRow = 18;
 inline constexpr int kInvoiceColumn = 56;
 inline constexpr int kScreenWidth = 80;
@@ -64,7 +65,7 @@ common::DiskChangeTarget changeTarget(SalesRun& run);
 bool recordChange(SalesRun& run, const records::ChangeNote& note);
 
 void writeAt(SalesRun& run, int row, int column, std::string_view text);
-// A message on the question row; stays until the next question.
+// A message on the message row; it stays until the next question is answered.
 void showMessage(SalesRun& run, std::string_view text);
 void briefPause(SalesRun& run);
 // Blanks rows from..to.
