@@ -1,5 +1,6 @@
 #include "sales_screen/gastol.h"
 
+#include "common/program_table.h"
 #include "common/standard_questions.h"
 #include "records/sale.h"
 #include "sales_screen/sales_functions.h"
@@ -50,7 +51,7 @@ void runGastol(platform::Machine& machine) {
         showMessage(run, "NO INVENTORY ESTABLISHED !!!");
         briefPause(run);
         run.frame.closeAll();
-        run.frame.startProgram("SOLVIK");
+        run.frame.startProgram(common::program::kSolvik);
     }
     showMenu(run);
     const std::optional<int> selection = common::askMenuSelection(
@@ -64,7 +65,7 @@ void runGastol(platform::Machine& machine) {
         voidSale(run);
     case 5:
         run.frame.closeAll();
-        run.frame.startProgram("OBRIN");
+        run.frame.startProgram(common::program::kObrin);
     default: // 1, or Enter alone
         rentOrSell(run);
     }
@@ -95,7 +96,7 @@ void completeUnfinishedChange(SalesRun& run) {
     // Nothing more may be sold on files that are half changed.
     briefPause(run);
     run.frame.closeAll();
-    run.frame.startProgram("OBRIN");
+    run.frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::sales_screen

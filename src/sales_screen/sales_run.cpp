@@ -2,6 +2,7 @@
 
 #include "common/disk_change_target.h"
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/key_index.h"
 
@@ -18,14 +19,6 @@ constexpr int kQuestionCode = 64 * (kQuestionRow - 1);
 constexpr std::array<const char*, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                "Thursday", "Friday", "Saturday"};
 
-common::FrameVariant salesScreenVariant() {
-    common::FrameVariant variant;
-    variant.programName = "GASTOL";
-    variant.asksOnPrinterErrors = true;
-    variant.remembersIgnore = true;
-    return variant;
-}
-
 int fullYear(int twoDigitYear) {
     const int lastTwo = (twoDigitYear % 100 + 100) % 100;
     return lastTwo >= 80 ? 1900 + lastTwo : 2000 + lastTwo;
@@ -39,7 +32,7 @@ std::chrono::sys_days daysOf(const records::SaleDate& date) {
 
 } // namespace
 
-SalesRun::SalesRun(platform::Machine& machine) : frame(machine, salesScreenVariant()) {}
+SalesRun::SalesRun(platform::Machine& machine) : frame(machine, common::salesScreenVariant()) {}
 
 void openFiles(SalesRun& run) {
     common::Frame& frame = run.frame;
@@ -143,7 +136,7 @@ void clearRows(SalesRun& run, int from, int to) {
 
 void backToMenu(SalesRun& run) {
     run.frame.closeAll();
-    run.frame.startProgram("GASTOL");
+    run.frame.startProgram(common::program::kGastol);
 }
 
 std::optional<std::string> ask(SalesRun& run, const Question& question) {

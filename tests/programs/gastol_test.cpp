@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,7 @@ InventoryRecord item(const char* number, const char* description, std::int16_t s
 
 std::vector<InventoryRecord> items() {
     return {item("M100", "WESTERN", 5, 10, 5, 4), item("S200", "POPCORN", 20, 0, 2, 1.5f),
-            item("DELETED M300", "GONE", 1, 0, 1, 1)};
+            item("DELETED M300", "GONE", 1, 0, 1, 1), item("G500", "SPACE GAME", 2, 10, 20, 18)};
 }
 
 std::vector<records::CustomerRecord> customers() {
@@ -88,7 +91,7 @@ std::string keyIndex() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Two customers (2 tax exempt), three items (3 deleted), no sales yet unless given.
+// Two customers (2 tax exempt), four items (3 deleted), no sales yet unless given.
 std::unique_ptr<TestStore> salesStore(const std::vector<SalesItemRecord>& sales = {}) {
     auto store = std::make_unique<TestStore>();
     store->write("CUSTFILE.DAT", recordFile(customers(), records::encodeCustomerRecord));
@@ -358,6 +361,138 @@ TEST(Gastol, TheStoreCheckCompletesAnUnfinishedSale) {
         << repair.out;
     EXPECT_FALSE(std::filesystem::exists(store->file("CHANGE.NTE")));
     EXPECT_EQ(saleFilesOf(*store), saleFilesOf(*wholeStore));
+}
+
+// The tokens of a printed or shown line, split at blanks.
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// The first line from `from` on whose tokens start with `first`; -1 when none.
+long lineStartingWith(const std::vector<std::string>& lines, const std::vector<std::string>& first,
+                      std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const auto words = tokens(lines[i]);
+        if (words.size() >= first.size() && std::equal(first.begin(), first.end(), words.begin()))
+            return static_cast<long>(i);
+    }
+    return -1;
+}
+
+// A day at the counter: five sales (rentals and sales, price groups A and B, three
+// categories, cash, a card, a cheque, a split, a charge, a walk-in and a tax-exempt
+// customer), then the end-of-day reports, the customer inquiry, the sales file and the
+// next start of day agree with what was rung up.
+TEST(Gastol, ADayAtTheCounterIsWhatTheReportsShow) {
+    auto store = salesStore();
+    const std::string sales =
+        // 1: customer 1 rents 2 WESTERN at A, all cash: 10.00 + 1.00 tax.
+        "11{Enter}{Enter}M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+        // 2: a walk-in buys 3 POPCORN at B by Visa: 4.50, no tax.
+        "1{Enter}S200{Enter}SB3{Enter}{Enter}{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}"
+        // 3: tax-exempt customer 2 buys a WESTERN at B by cheque: 4.00.
+        "12{Enter}{Enter}M100{Enter}SB{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}"
+        // 4: customer 1 buys the SPACE GAME at A, all on account: 20.00 + 2.00 tax.
+        "11{Enter}{Enter}G500{Enter}S{Enter}{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}0{Enter}"
+        "{Enter}{Enter}{Enter}"
+        // 5: customer 1 rents a WESTERN at A: 5.00 + 0.50, 2.00 cash and the rest by M.Charge.
+        "11{Enter}{Enter}M100{Enter}R{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{Enter}";
+    const auto counter = runScenario(store->machine(), "GASTOL", sales);
+    ASSERT_EQ(counter.result.lastErrorLine(), "ended: waiting for a key in GASTOL")
+        << testsupport::screensOf(counter);
+    ASSERT_EQ(store->control().journalCount, 5);
+
+    const auto customer = recordIn<records::CustomerRecord>(
+        *store, "CUSTFILE.DAT", records::kCustomerRecordLength, 1, records::decodeCustomerRecord);
+    EXPECT_FLOAT_EQ(customer.balance, 22.0f); // only the sale wholly on account
+
+    const auto reports =
+        runScenario(store->machine(), "ZORBEL", "P{Enter}{Enter}.03{Enter}.04{Enter}YYN");
+    EXPECT_EQ(reports.result.lastErrorLine(), "ended: start OBRIN") << testsupport::screensOf(reports);
+    const auto printed = store->printedLines();
+    // The journal: one line per sale, its BALANCE the sale's total with tax.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> journal{
+        {{"1", "1", "10.00", "0.00", "0.00", "0.00", "0.00", "10.00", "1.00"}, "11.00"},
+        {{"0", "2", "0.00", "0.00", "4.50", "0.00", "0.00", "4.50", "0.00"}, "4.50"},
+        {{"2", "3", "0.00", "0.00", "0.00", "4.00", "0.00", "4.00", "0.00"}, "4.00"},
+        {{"1", "4", "0.00", "0.00", "0.00", "0.00", "20.00", "20.00", "2.00"}, "22.00"},
+        {{"1", "5", "1.50", "3.50", "0.00", "0.00", "0.00", "5.00", "0.50"}, "5.50"},
+    };
+    for (const auto& [columns, balance] : journal) {
+        const long at = lineStartingWith(printed, columns);
+        ASSERT_GE(at, 0) << columns[1];
+        EXPECT_EQ(tokens(printed[static_cast<std::size_t>(at)]).back(), balance) << columns[1];
+    }
+    // The income statement: the day's tenders and tax.
+    for (const std::vector<std::string>& figure :
+         {std::vector<std::string>{"Cash", "$11.50"}, {"C.Cards", "$8.00"}, {"Cheques", "$4.00"},
+          {"Tax", "$3.50"}, {"Charge", "$20.00"}})
+        EXPECT_GE(lineStartingWith(printed, figure), 0) << figure[0];
+    // The daily category report: rentals and sales per category and price group (price B
+    // first, then price A): count, share and amount of each.
+    const auto daily = std::find_if(printed.begin(), printed.end(), [](const std::string& line) {
+        return line.find("DAILY CATEGORY REPORT") != std::string::npos;
+    });
+    ASSERT_NE(daily, printed.end());
+    // A share of 1.000 overflows its field, and the printer breaks the line at its width:
+    // the rest of it is the next printed line.
+    const auto category = [&](const char* letter) {
+        const long at =
+            lineStartingWith(printed, {letter}, static_cast<std::size_t>(daily - printed.begin()));
+        if (at < 0) return std::vector<std::string>{};
+        const auto n = static_cast<std::size_t>(at);
+        std::string text = printed[n];
+        if (n + 1 < printed.size() && !printed[n + 1].empty() &&
+            std::isdigit(static_cast<unsigned char>(printed[n + 1][0])))
+            text += printed[n + 1];
+        return tokens(text);
+    };
+    const auto m = category("M");
+    ASSERT_EQ(m.size(), 14u);
+    EXPECT_EQ((std::vector<std::string>{m[1], m[3], m[4], m[6], m[8], m[10], m[11], m[13]}),
+              (std::vector<std::string>{"0", "0.00", "1", "4.00", "3", "15.00", "0", "0.00"}));
+    const auto popcorn = category("S");
+    ASSERT_EQ(popcorn.size(), 14u);
+    EXPECT_EQ(popcorn[4], "3");
+    EXPECT_EQ(popcorn[6], "4.50");
+    const auto game = category("G");
+    ASSERT_EQ(game.size(), 14u);
+    EXPECT_EQ(game[11], "1");
+    EXPECT_EQ(game[13], "20.00");
+
+    // The customer inquiry lists the charged sale on customer 1's account.
+    const auto inquiry = runScenario(store->machine(), "DUNVEL", "1{Enter}1{Enter}{Snap}");
+    const auto& listing = inquiry.snapshots.front().rows;
+    EXPECT_TRUE(std::any_of(listing.begin(), listing.end(), [](const std::string& row) {
+        const auto words = tokens(row);
+        return std::find(words.begin(), words.end(), "22.00") != words.end();
+    })) << testsupport::screensOf(inquiry);
+
+    // The sales file: one record per line, status B.
+    ASSERT_EQ(store->control().salesRecordCount, 5);
+    for (int n = 1; n <= 5; ++n) {
+        const auto line = recordIn<SalesItemRecord>(*store, "SUBINV.DAT",
+                                                    records::kSalesItemRecordLength, n,
+                                                    records::decodeSalesItemRecord);
+        EXPECT_EQ(line.status, 'B') << n;
+    }
+    // The inventory: month- and year-to-date units and dollars, the stock of what was sold.
+    const auto movie = recordIn<InventoryRecord>(*store, "INVENTRY.DAT",
+                                                 records::kInventoryRecordLength, 1,
+                                                 records::decodeInventoryRecord);
+    EXPECT_EQ(movie.mtdUnitsSold, 4);
+    EXPECT_FLOAT_EQ(movie.ytdSalesAmount, 19.0f);
+    EXPECT_EQ(movie.quantityInStock, 4);
+
+    // The next start of day proposes tomorrow.
+    const auto startOfDay = runScenario(store->machine(), "HOLVERD", "{Snap}YY");
+    EXPECT_EQ(startOfDay.result.lastErrorLine(), "ended: start GASTOL");
+    EXPECT_NE(testsupport::screensOf(startOfDay).find("Date:12-01-26"), std::string::npos)
+        << testsupport::screensOf(startOfDay);
 }
 
 } // namespace
