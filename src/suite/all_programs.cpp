@@ -10,6 +10,7 @@
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
+#include "sales_screen/gastol.h"
 #include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
@@ -37,7 +38,7 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kVosker,  index_rebuild::runVosker},
     {common::program::kHeldan,  manual_viewer::runHeldan},
     {common::program::kObrin,   runMainMenu},
-    {common::program::kGastol,  runSalesScreen},
+    {common::program::kGastol,  sales_screen::runGastol},
     {common::program::kNevrik,  disk_full::runNevrik},
     {common::program::kLormat,  runCustomerMaintenance},
     {common::program::kWendra,  runBilling},

@@ -1,4 +1,5 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
+#include "programs/gastol_random_keys.h"
 #include "programs/kapron_random_keys.h"
 #include "programs/melvor_random_keys.h"
 #include "programs/triska_random_keys.h"
@@ -42,6 +43,10 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .moreShapes = testsupport::triskaStoreShapes(),
      .checkFiles = testsupport::triskaFileFaults},
     {.program = "NEVRIK", .outcomes = {"start OBRIN"}, .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "GASTOL",
+     .outcomes = {"start OBRIN", "start SOLVIK"},
+     .moreShapes = testsupport::gastolStoreShapes(),
+     .checkFiles = testsupport::gastolFileFaults},
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},
