@@ -39,11 +39,6 @@ struct SetupOptions {
     std::optional<std::filesystem::path> from;
 };
 
-// The suite's programs, in this system and beyond it: each needs its program file.
-constexpr const char* kPrograms[] = {"ZORBEL",  "KAPRON",  "MELVOR", "TRISKA", "DUNVEL",
-                                     "PARQUIN", "HOLVERD", "VOSKER", "HELDAN", "OBRIN",
-                                     "GASTOL",  "NEVRIK",  "LORMAT", "WENDRA", "SOLVIK"};
-
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
 
@@ -240,7 +235,7 @@ StoreFiles storeFiles(const SetupOptions& options, const std::vector<BroughtFile
     const StoreLayout& layout = options.layout;
     StoreFiles files(layout);
     files.addMachineFile("machine.conf", machineConf(layout));
-    for (const char* program : kPrograms)
+    for (std::string_view program : kProgramNames)
         files.add(layout.programDrive(), std::string(program) + ".EXE",
                   "VANTRO program " + std::string(program) + "\r\n");
 

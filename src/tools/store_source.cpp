@@ -21,11 +21,6 @@ constexpr std::string_view kControlName = "CONTROL.DAT";
 constexpr std::string_view kYearToDateName = "SJYTDCAT.DAT";
 constexpr std::size_t kSetBytes = 4 * records::kCategoryRecordLength;
 
-// The suite's program files; set-up writes its own.
-constexpr std::array<std::string_view, 15> kProgramNames = {
-    "ZORBEL", "KAPRON", "MELVOR", "TRISKA", "DUNVEL", "PARQUIN", "HOLVERD", "VOSKER",
-    "HELDAN", "OBRIN",  "GASTOL", "NEVRIK", "LORMAT", "WENDRA",  "SOLVIK"};
-
 bool isDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
