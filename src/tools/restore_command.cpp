@@ -74,13 +74,11 @@ const StoreCopy& findCopy(const std::vector<StoreCopy>& copies, const std::strin
 }
 
 // The differences that the named files (by name or drive/name, any case) select.
-std::vector<FileDifference> chosen(std::vector<FileDifference> differences,
+std::vector<FileDifference> chosen(const std::vector<FileDifference>& differences,
                                    const std::vector<std::string>& files,
                                    const fs::path& copyFolder) {
-    std::vector<FileDifference> picked;
-    for (FileDifference& difference : differences)
-        if (!difference.inCopy) difference.records.reset();
     if (files.empty()) return differences;
+    std::vector<FileDifference> picked;
     const std::vector<fs::path> inCopy = storeCopyFiles(copyFolder);
     for (const std::string& name : files) {
         const auto matches = [&](const fs::path& file) {
@@ -90,7 +88,10 @@ std::vector<FileDifference> chosen(std::vector<FileDifference> differences,
         if (std::none_of(inCopy.begin(), inCopy.end(), matches))
             throw std::runtime_error("the copy holds no " + name);
         for (const FileDifference& difference : differences)
-            if (difference.inCopy && matches(difference.file)) picked.push_back(difference);
+            if (difference.inCopy && matches(difference.file) &&
+                std::none_of(picked.begin(), picked.end(),
+                             [&](const FileDifference& p) { return p.file == difference.file; }))
+                picked.push_back(difference);
     }
     return picked;
 }
