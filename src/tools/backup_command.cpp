@@ -1,6 +1,7 @@
 #include "tools/backup_command.h"
 
 #include "platform/core/machine_config.h"
+#include "platform/core/store_lock.h"
 #include "tools/copy_thinning.h"
 #include "tools/store_copy.h"
 
@@ -39,6 +40,8 @@ int runBackupCommand(const std::vector<std::string>& args, std::ostream& out, st
         std::error_code ec;
         if (!std::filesystem::is_directory(options.machineDir, ec))
             throw std::runtime_error("no machine directory " + options.machineDir.string());
+        // No program changes the store while it is copied, so the copy is one state.
+        const auto lock = platform::StoreLock::acquire(options.machineDir, "vantro backup");
         const platform::MachineConfig config = platform::loadMachineConfig(options.machineDir);
         if (storeCopyFiles(options.machineDir).empty())
             throw std::runtime_error(options.machineDir.string() + " holds no files of a store");

@@ -2,9 +2,11 @@
 
 #include "platform/core/file_names.h"
 #include "platform/core/machine_config.h"
+#include "platform/core/store_lock.h"
 #include "platform/pc/disk.h"
 #include "tools/check_command.h"
 #include "tools/copy_difference.h"
+#include "tools/record_transfer.h"
 #include "tools/store_copy.h"
 
 #include <algorithm>
@@ -176,12 +178,14 @@ int runRestoreCommand(const std::vector<std::string>& args, std::ostream& out, s
         std::error_code ec;
         if (!fs::is_directory(options.machineDir, ec))
             throw std::runtime_error("no machine directory " + options.machineDir.string());
-        const std::vector<StoreCopy> copies = listStoreCopies(options.machineDir / kBackupsFolder);
+        const fs::path backups = options.machineDir / kBackupsFolder;
         if (options.list) {
-            list(options.machineDir, copies, out);
+            noteStoreInUse(options.machineDir, err);
+            list(options.machineDir, listStoreCopies(backups), out);
             return 0;
         }
-        return restore(options, copies, out);
+        const auto lock = platform::StoreLock::acquire(options.machineDir, "vantro restore");
+        return restore(options, listStoreCopies(backups), out);
     } catch (const std::exception& e) {
         err << "error: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,7 @@
 #include "tools/setup_command.h"
 
+#include "common/program_table.h"
+#include "platform/core/store_lock.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
 #include "records/index_builder.h"
@@ -194,13 +196,24 @@ records::ControlRecord controlRecord(const SetupOptions& options) {
     return control;
 }
 
+// Empty but for the lock file that an earlier command leaves behind.
+bool isEmptyMachineDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(dir, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        if (entry->path().filename() != platform::kStoreLockFile) return false;
+    }
+    if (ec) throw std::runtime_error("cannot read " + dir.string() + ": " + ec.message());
+    return true;
+}
+
 void checkTarget(const SetupOptions& options) {
     const auto& dir = options.layout.machineDir;
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec)) return;
     if (!std::filesystem::is_directory(dir, ec))
         throw std::runtime_error(dir.string() + " exists and is not a directory");
-    if (!std::filesystem::is_empty(dir, ec) && !options.force)
+    if (!isEmptyMachineDir(dir) && !options.force)
         throw std::runtime_error(dir.string() + " is not empty (--force sets it up anew)");
 }
 
@@ -235,9 +248,10 @@ StoreFiles storeFiles(const SetupOptions& options, const std::vector<BroughtFile
     const StoreLayout& layout = options.layout;
     StoreFiles files(layout);
     files.addMachineFile("machine.conf", machineConf(layout));
-    for (std::string_view program : kProgramNames)
-        files.add(layout.programDrive(), std::string(program) + ".EXE",
-                  "VANTRO program " + std::string(program) + "\r\n");
+    // Every program of the suite needs its program file, for the drive search.
+    for (const common::ProgramInfo& program : common::kProgramTable)
+        files.add(layout.programDrive(), std::string(program.name) + ".EXE",
+                  "VANTRO program " + std::string(program.name) + "\r\n");
 
     records::ControlRecord control = controlRecord(options);
     if (options.demo) {
@@ -322,6 +336,9 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
             source = readStoreSource(*options.from);
             brought = broughtFiles(*source);
         }
+        std::filesystem::create_directories(options.layout.machineDir);
+        std::optional<platform::StoreLock> lock = platform::StoreLock::acquire(
+            options.layout.machineDir, options.force ? "vantro setup --force" : "vantro setup");
         BackupFolder backup(options.layout.machineDir, std::chrono::system_clock::now());
         try {
             createStore(options, brought, backup);
@@ -336,6 +353,7 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
         }
         reportMoveIn(*source, out);
         out << "store moved in to " << options.layout.machineDir.string() << "\n";
+        lock.reset(); // the check reads the store as any reader does
         // Findings do not undo the move: the operator decides on vantro check --repair.
         return runCheckCommand({"--machine", options.layout.machineDir.string()}, out, err);
     } catch (const std::exception& e) {

@@ -7,11 +7,6 @@
 
 namespace vantro::tools {
 
-// The suite's programs, in this system and beyond it: each has its program file.
-inline constexpr std::array<std::string_view, 15> kProgramNames = {
-    "ZORBEL", "KAPRON", "MELVOR", "TRISKA", "DUNVEL", "PARQUIN", "HOLVERD", "VOSKER",
-    "HELDAN", "OBRIN",  "GASTOL", "NEVRIK", "LORMAT", "WENDRA",  "SOLVIK"};
-
 // A store's own files, as the suite names them: the control record, the record files,
 // the year-to-date file (and its archive), the spreadsheet template and the manual.
 inline constexpr std::array<std::string_view, 9> kStoreFileNames = {

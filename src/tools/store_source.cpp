@@ -1,5 +1,6 @@
 #include "tools/store_source.h"
 
+#include "common/program_table.h"
 #include "platform/core/file_names.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
@@ -34,7 +35,7 @@ bool isExportName(std::string_view upper) {
 bool isProgramName(std::string_view upper) {
     if (!upper.ends_with(".EXE")) return false;
     upper.remove_suffix(4);
-    return std::find(kProgramNames.begin(), kProgramNames.end(), upper) != kProgramNames.end();
+    return common::findProgram(upper) != nullptr;
 }
 
 // Why a file of no store name is left out.

@@ -1,4 +1,5 @@
 #include "platform/core/machine_config.h"
+#include "platform/core/store_lock.h"
 #include "support/test_support.h"
 #include "tools/copy_thinning.h"
 #include "tools/store_copy.h"
@@ -176,6 +177,25 @@ TEST(Backup, ToAFolderOnAnotherFileSystem) {
               readFile(store.machine / "C" / "CUSTFILE.DAT"));
     EXPECT_FALSE(fs::exists(store.backups));
     fs::remove_all(stick);
+}
+
+// A copy or a restore waits for no writer: a store in use is refused at once; the list
+// is read all the same.
+TEST(Backup, AStoreInUseIsNotCopiedOrRestored) {
+    DemoStore store;
+    ASSERT_EQ(store.vantro({"backup"}).exitStatus, 0);
+    const auto name = tools::listStoreCopies(store.backups).front().name;
+    const auto lock = platform::StoreLock::acquire(store.machine, "vantro run");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"backup"}, std::vector<std::string>{"restore", name}}) {
+        const auto refused = store.vantro(args);
+        EXPECT_EQ(refused.exitStatus, 1);
+        EXPECT_TRUE(contains(refused.err, "vantro run")) << refused.err;
+    }
+    EXPECT_EQ(tools::listStoreCopies(store.backups).size(), 1u);
+    const auto listed = store.vantro({"restore", "--list"});
+    EXPECT_EQ(listed.exitStatus, 0);
+    EXPECT_TRUE(contains(listed.out, name + "  the same as the store now")) << listed.out;
 }
 
 std::vector<tools::StoreCopy> dailyCopies(year_month_day from, int days) {
