@@ -36,19 +36,6 @@ CheckOptions parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-check::Findings checkStore(platform::Disk& disk, check::Store& store) {
-    check::Findings findings;
-    store = check::loadStore(disk, findings);
-    check::checkRecordLengths(store, findings);
-    check::checkCounts(store, findings);
-    check::checkRecordFields(store, findings);
-    check::checkReals(store, findings);
-    check::checkIndex(store, findings);
-    check::checkCategorySets(store, findings);
-    check::checkUnfinishedChange(disk, findings);
-    return findings;
-}
-
 std::string counted(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
@@ -77,6 +64,19 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
 }
 
 } // namespace
+
+check::Findings checkStore(platform::Disk& disk, check::Store& store) {
+    check::Findings findings;
+    store = check::loadStore(disk, findings);
+    check::checkRecordLengths(store, findings);
+    check::checkCounts(store, findings);
+    check::checkRecordFields(store, findings);
+    check::checkReals(store, findings);
+    check::checkIndex(store, findings);
+    check::checkCategorySets(store, findings);
+    check::checkUnfinishedChange(disk, findings);
+    return findings;
+}
 
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
