@@ -1,28 +1,33 @@
 #include "common/number_text.h"
-#include "records/key_index.h"
+#include "records/text_search.h"
 #include "sales_screen/sale_screen.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace vantro::sales_screen {
 namespace {
 
 constexpr int kCustomerTextLength = 30;
 
-// The customer the text names: a number, or a name found through the index.
-std::optional<records::CustomerRecord> lookUp(SalesRun& run, const std::string& text) {
+// The customer the text names: a number, or a name found through the index, leaving out
+// the customers already turned down for this text.
+std::optional<records::CustomerRecord> lookUp(SalesRun& run, const std::string& text,
+                                              const std::set<std::int64_t>& turnedDown) {
     if (text[0] >= '0' && text[0] <= '9') {
         const double number = common::readNumber(text);
         if (number < 1 || number > static_cast<double>(run.customerCount)) return std::nullopt;
         return records::findCustomerByNumber(run.frame, kCustomerSlot,
                                              static_cast<std::int64_t>(number));
     }
-    const auto match =
-        records::findKey(run.frame, kKeyIndexSlot, kCustomerSlot, records::customerNameSection, text);
+    const auto acceptable = [&](std::int64_t n, std::span<const std::uint8_t> record) {
+        return !turnedDown.contains(n) && records::isInUse(records::decodeCustomerRecord(record), n);
+    };
+    const auto match = records::searchKeyText(run.frame, kKeyIndexSlot, kCustomerSlot,
+                                              records::customerNameSection, text, acceptable);
     if (!match) return std::nullopt;
-    records::CustomerRecord customer = records::decodeCustomerRecord(match->record);
-    if (!records::isInUse(customer, match->recordNumber)) return std::nullopt;
-    return customer;
+    return records::decodeCustomerRecord(match->record);
 }
 
 bool walkIn(const std::string& text) {
@@ -57,22 +62,30 @@ SaleStep askCustomer(SalesRun& run, SaleInProgress& s) {
             showCustomer(run, s);
             return SaleStep::lines;
         }
-        const auto customer = lookUp(run, text);
-        if (!customer) {
-            showMessage(run, text + " not found!!!");
-            briefPause(run);
-            continue;
+        // N at "This customer" shows the next customer the same name finds.
+        std::set<std::int64_t> turnedDown;
+        for (;;) {
+            const auto customer = lookUp(run, text, turnedDown);
+            if (!customer) {
+                showMessage(run, text + " not found!!!");
+                briefPause(run);
+                break;
+            }
+            const std::int16_t before = s.sale.customerNumber;
+            const records::CustomerRecord beforeCustomer = s.customer;
+            s.customer = *customer;
+            s.sale.customerNumber = customer->customerNumber;
+            showCustomer(run, s);
+            const auto confirmed = askYesNo(run, "This customer (Y/N)?", true);
+            if (confirmed && *confirmed) {
+                s.sale.taxable = records::isTaxable(*customer);
+                return SaleStep::lines;
+            }
+            s.sale.customerNumber = before;
+            s.customer = beforeCustomer;
+            if (!confirmed || std::isdigit(static_cast<unsigned char>(text[0]))) break;
+            turnedDown.insert(customer->customerNumber);
         }
-        const std::int16_t before = s.sale.customerNumber;
-        s.sale.customerNumber = customer->customerNumber;
-        s.customer = *customer;
-        showCustomer(run, s);
-        const auto confirmed = askYesNo(run, "This customer (Y/N)?", true);
-        if (confirmed && *confirmed) {
-            s.sale.taxable = records::isTaxable(*customer);
-            return SaleStep::lines;
-        }
-        s.sale.customerNumber = before;
         clearRows(run, kCustomerRow, kCustomerDetailRow);
     }
 }

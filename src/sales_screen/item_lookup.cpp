@@ -1,4 +1,4 @@
-#include "records/key_index.h"
+#include "records/text_search.h"
 #include "sales_screen/sales_run.h"
 
 #include <algorithm>
@@ -14,12 +14,14 @@ bool allDigits(std::string_view text) {
 
 std::optional<FoundItem> searchSection(SalesRun& run, records::KeySection section,
                                        std::string_view text) {
+    const auto inUse = [](std::int64_t, std::span<const std::uint8_t> record) {
+        const records::InventoryRecord item = records::decodeInventoryRecord(record);
+        return !records::isDeleted(item) && !records::isEmpty(item);
+    };
     const auto match =
-        records::findKey(run.frame, kKeyIndexSlot, kInventorySlot, section, text);
+        records::searchKeyText(run.frame, kKeyIndexSlot, kInventorySlot, section, text, inUse);
     if (!match) return std::nullopt;
-    records::InventoryRecord item = records::decodeInventoryRecord(match->record);
-    if (records::isDeleted(item) || records::isEmpty(item)) return std::nullopt;
-    return FoundItem{match->recordNumber, std::move(item)};
+    return FoundItem{match->recordNumber, records::decodeInventoryRecord(match->record)};
 }
 
 } // namespace
