@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "billing/wendra.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
 #include "end_of_day_reports/zorbel.h"
@@ -28,7 +29,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("GASTOL", runSalesScreen, true);
     registry.registerProgram("NEVRIK", runDiskFull, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);
-    registry.registerProgram("WENDRA", runBilling, true);
+    registry.registerProgram("WENDRA", billing::runWendra, true);
     registry.registerProgram("SOLVIK", runInventoryMenu, true);
 }
 

@@ -106,10 +106,6 @@ void runCustomerMaintenance(platform::Machine& machine) {
                       "Adds, edits and deletes customer accounts.");
 }
 
-void runBilling(platform::Machine& machine) {
-    runOutsideProgram(machine, "WENDRA", "BILLING", "Prints the customers' statements.");
-}
-
 void runInventoryMenu(platform::Machine& machine) {
     runOutsideProgram(machine, "SOLVIK", "INVENTORY MENU",
                       "Adds and edits inventory items and leads to their programs.");

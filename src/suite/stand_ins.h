@@ -11,7 +11,6 @@ void runMainMenu(platform::Machine& machine);
 void runSalesScreen(platform::Machine& machine);
 void runDiskFull(platform::Machine& machine);
 void runCustomerMaintenance(platform::Machine& machine);
-void runBilling(platform::Machine& machine);
 void runInventoryMenu(platform::Machine& machine);
 
 } // namespace vantro::suite
