@@ -1,5 +1,6 @@
 #include "billing/billing_run.h"
 
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/customer_record.h"
 
@@ -24,12 +25,12 @@ void openCustomerFile(BillingRun& run) {
     common::showMessage(frame, "NO CUSTOMERS ESTABLISHED !!!");
     common::briefPause(frame);
     frame.closeAll();
-    frame.startProgram("LORMAT");
+    frame.startProgram(common::program::kLormat);
 }
 
 void leaveBilling(BillingRun& run) {
     run.frame.closeAll();
-    run.frame.startProgram("OBRIN");
+    run.frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::billing

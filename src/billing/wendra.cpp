@@ -3,6 +3,7 @@
 #include "billing/billing_steps.h"
 
 #include "common/print_line.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 
 #include <string>
@@ -43,7 +44,7 @@ void startUp(BillingRun& run) {
                         "PRINTER IGNORED: STATEMENTS WERE NOT ALL PRINTED !!!");
     common::showMessage(run.frame, "Press any key for the main menu");
     run.frame.machine().keyboard.waitKey();
-    run.frame.startProgram("OBRIN");
+    run.frame.startProgram(common::program::kObrin);
 }
 
 } // namespace

@@ -37,5 +37,7 @@ FrameVariant customerInquiryVariant(); // DUNVEL
 FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
+// The programs around the back office while they stand in for the full programs.
+FrameVariant standInVariant();
 
 } // namespace vantro::common

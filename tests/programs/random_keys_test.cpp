@@ -44,6 +44,7 @@ const std::vector<RandomKeyTarget> kPrograms = {
     {.program = "WENDRA",
      .outcomes = {"start OBRIN", "start LORMAT"},
      .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "NEVRIK", .outcomes = {"start OBRIN"}, .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},
