@@ -205,6 +205,55 @@ TEST_F(WendraRun, QuestionsStepBackAndRefuseImpossibleDates) {
     EXPECT_TRUE(store.printedLines().empty());
 }
 
+// 45 entries: the first 40 on page 1, the rest and the closing lines on page 2, each
+// page with the letterhead and the customer's head.
+TEST(Wendra, ALongStatementGoesOnOverPagesNumberedForItsCustomer) {
+    TestStore store;
+    std::vector<JournalRecord> journal;
+    for (int day = 1; day <= 45; ++day)
+        journal.push_back(onAccount(day, 1));
+    store.write("CUSTFILE.DAT", recordFile(std::vector{customerRecord(1, "ADAMS, ALBERT", 45)},
+                                           records::encodeCustomerRecord));
+    store.write("JOURNAL.DAT", recordFile(journal, records::encodeJournalRecord));
+    store.setJournalCount(static_cast<int>(journal.size()));
+    const auto run =
+        testsupport::runScenario(store.machine(), "WENDRA", "{Enter}{Enter}{Enter}{Enter} ");
+    EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN");
+    const std::vector<std::string> printed = store.printedLines();
+    std::vector<std::string> heads;
+    for (std::size_t i = 0; i < printed.size(); ++i)
+        if (printed[i].starts_with("ADAMS, ALBERT")) heads.push_back(printed[i]);
+    EXPECT_EQ(heads, (std::vector<std::string>{
+                         "ADAMS, ALBERT                                     Page  1",
+                         "ADAMS, ALBERT                                     Page  2"}));
+    // Entry 40 (9 February) ends page 1, entry 41 follows the head of page 2.
+    const auto page2 = std::ranges::find(printed, heads.back());
+    const auto entry40 = std::ranges::find(
+        printed, "02/09/26          Charge/Debit                1.00                  40.00");
+    const auto entry41 = std::ranges::find(
+        printed, "02/10/26          Charge/Debit                1.00                  41.00");
+    EXPECT_LT(entry40, page2);
+    EXPECT_LT(page2, entry41);
+    EXPECT_NE(entry41, printed.end());
+    EXPECT_EQ(
+        std::ranges::count_if(printed, [](const std::string& l) { return l.starts_with("\f"); }),
+        2);
+}
+
+// The printer is absent and the operator chooses Ignore: nothing is printed, and the
+// screen says so beside the count.
+TEST(Wendra, AnIgnoredPrinterIsReported) {
+    TestStore store;
+    store.write("CUSTFILE.DAT", recordFile(std::vector{customerRecord(1, "ADAMS, ALBERT", 45)},
+                                           records::encodeCustomerRecord));
+    store.addMachineSettings("printer = absent");
+    const auto run =
+        testsupport::runScenario(store.machine(), "WENDRA", "{Enter}{Enter}{Enter}{Enter}I{Snap} ");
+    EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN");
+    testsupport::expectRows(run, {{1, 14, "PRINTER IGNORED: STATEMENTS WERE NOT ALL PRINTED !!!"}});
+    EXPECT_TRUE(store.printedLines().empty());
+}
+
 TEST(Wendra, AnEmptyCustomerFileHandsOverToTheCustomerMaintenance) {
     TestStore store;
     const auto run = testsupport::runScenario(store.machine(), "WENDRA", "");
