@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "billing/wendra.h"
 #include "common/program_table.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
@@ -41,7 +42,7 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kGastol,  sales_screen::runGastol},
     {common::program::kNevrik,  disk_full::runNevrik},
     {common::program::kLormat,  runCustomerMaintenance},
-    {common::program::kWendra,  runBilling},
+    {common::program::kWendra,  billing::runWendra},
     {common::program::kSolvik,  runInventoryMenu},
     // clang-format on
 };

@@ -92,11 +92,6 @@ void runCustomerMaintenance(platform::Machine& machine) {
                       "Adds, edits and deletes customer accounts.");
 }
 
-void runBilling(platform::Machine& machine) {
-    runOutsideProgram(machine, common::program::kWendra, "BILLING",
-                      "Prints the customers' statements.");
-}
-
 void runInventoryMenu(platform::Machine& machine) {
     runOutsideProgram(machine, common::program::kSolvik, "INVENTORY MENU",
                       "Adds and edits inventory items and leads to their programs.");
