@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/pc/disk.h"
 #include "platform/core/error.h"
+#include "platform/pc/disk.h"
 #include "records/record_io.h"
 
 #include <array>
