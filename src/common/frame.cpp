@@ -101,7 +101,23 @@ bool Frame::attempt(const std::function<Status()>& operation, const Statement& s
     }
 }
 
-Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
+Frame::Outcome Frame::attemptOrResume(const std::function<Status()>& operation,
+                                      const char* resumeText) {
+    for (;;) {
+        Status status = operation();
+        if (status.ok()) return Outcome::Done;
+        switch (handleError(status.error, {}, resumeText)) {
+        case Decision::Repeat:
+            break;
+        case Decision::Continue:
+            return Outcome::Skipped;
+        case Decision::Resume:
+            return Outcome::Resumed;
+        }
+    }
+}
+
+Frame::Decision Frame::handleError(ErrorCode code, const Statement& s, const char* resumeText) {
     platform::Screen& out = screen();
     int row = variant_.messageRow;
     if (variant_.colourBeforeBlank) out.setForeground(31);
@@ -128,11 +144,11 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
         askAbortRetryIgnore();
         return printerOff_ ? Decision::Continue : Decision::Repeat;
     }
-    if (s.resumeText) {
+    if (resumeText) {
         out.locate(24, 1);
-        out.write(s.resumeText);
+        out.write(resumeText);
         resetProgramDrive();
-        throw ResumeAtPlace{s.place};
+        return Decision::Resume;
     }
     message("UNRECOVERABLE ERROR #" + plainNumber(static_cast<float>(code)) + " !!!");
     // Unchecked: a print job failing again must not come back here.
