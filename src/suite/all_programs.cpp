@@ -3,6 +3,7 @@
 #include "common/program_table.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
+#include "disk_full/nevrik.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "inventory_update/triska.h"
@@ -37,7 +38,7 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kHeldan,  manual_viewer::runHeldan},
     {common::program::kObrin,   runMainMenu},
     {common::program::kGastol,  runSalesScreen},
-    {common::program::kNevrik,  runDiskFull},
+    {common::program::kNevrik,  disk_full::runNevrik},
     {common::program::kLormat,  runCustomerMaintenance},
     {common::program::kWendra,  runBilling},
     {common::program::kSolvik,  runInventoryMenu},

@@ -92,11 +92,6 @@ void runSalesScreen(platform::Machine& machine) {
                       "Rings up rentals and sales at the counter.");
 }
 
-void runDiskFull(platform::Machine& machine) {
-    runOutsideProgram(machine, common::program::kNevrik, "DISK FULL",
-                      "Helps the operator make room when a disk is full.");
-}
-
 void runCustomerMaintenance(platform::Machine& machine) {
     runOutsideProgram(machine, common::program::kLormat, "CUSTOMER MAINTENANCE",
                       "Adds, edits and deletes customer accounts.");

@@ -1,6 +1,7 @@
 #include "tools/setup_command.h"
 
 #include "common/program_table.h"
+#include "platform/core/store_lock.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
 #include "records/index_builder.h"
@@ -156,13 +157,24 @@ records::ControlRecord controlRecord(const SetupOptions& options) {
     return control;
 }
 
+// Empty but for the lock file that an earlier command leaves behind.
+bool isEmptyMachineDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(dir, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        if (entry->path().filename() != platform::kStoreLockFile) return false;
+    }
+    if (ec) throw std::runtime_error("cannot read " + dir.string() + ": " + ec.message());
+    return true;
+}
+
 void checkTarget(const SetupOptions& options) {
     const auto& dir = options.layout.machineDir;
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec)) return;
     if (!std::filesystem::is_directory(dir, ec))
         throw std::runtime_error(dir.string() + " exists and is not a directory");
-    if (!std::filesystem::is_empty(dir, ec) && !options.force)
+    if (!isEmptyMachineDir(dir) && !options.force)
         throw std::runtime_error(dir.string() + " is not empty (--force sets it up anew)");
 }
 
@@ -269,6 +281,9 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
     return runGuarded(kSetupCommand, err, [&] {
         SetupOptions options = parseOptions(args);
         checkTarget(options);
+        std::filesystem::create_directories(options.layout.machineDir);
+        const auto lock = platform::StoreLock::acquire(
+            options.layout.machineDir, options.force ? "vantro setup --force" : "vantro setup");
         BackupFolder backup(options.layout.machineDir, std::chrono::system_clock::now());
         try {
             createStore(options, backup);
