@@ -1,5 +1,6 @@
 #include "common/frame.h"
 
+#include "common/colours.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/store_printer_codes.h"
@@ -33,11 +34,11 @@ Frame::Frame(platform::Machine& machine, FrameVariant variant)
 void Frame::startUp() {
     resetProgramDrive();
     readControlRecord();
-    backgroundColour_ = control_.displayType == 'C' ? 1 : 0;
+    backgroundColour_ = control_.displayType == 'C' ? colour::kBackground : colour::kMonoBackground;
     if (colourDisplay()) {
-        screen().setForeground(7);
-        screen().setBackground(1);
-        screen().setBorder(4);
+        screen().setForeground(colour::kText);
+        screen().setBackground(colour::kBackground);
+        screen().setBorder(colour::kBorder);
     }
 }
 
@@ -120,11 +121,11 @@ Frame::Outcome Frame::attemptOrResume(const std::function<Status()>& operation,
 Frame::Decision Frame::handleError(ErrorCode code, const Statement& s, const char* resumeText) {
     platform::Screen& out = screen();
     int row = variant_.messageRow;
-    if (variant_.colourBeforeBlank) out.setForeground(31);
+    if (variant_.colourBeforeBlank) out.setForeground(colour::kPrompt);
     out.locate(row, 1);
     out.write(kBlankLine);
     out.locate(row, 1);
-    if (!variant_.colourBeforeBlank) out.setForeground(31);
+    if (!variant_.colourBeforeBlank) out.setForeground(colour::kPrompt);
     if (s.failureText) out.write(s.failureText);
 
     if (variant_.handlesDiskErrors && code == platform::kReadWriteFailure) {
@@ -237,13 +238,13 @@ std::int64_t Frame::fileLength(int slot) {
 void Frame::setPromptColours() {
     platform::Screen& out = screen();
     if (colourDisplay()) {
-        out.setForeground(31);
-        out.setBackground(1);
-        out.setBorder(4);
+        out.setForeground(colour::kPrompt);
+        out.setBackground(colour::kBackground);
+        out.setBorder(colour::kBorder);
     } else {
-        out.setForeground(28);
-        out.setBackground(0);
-        out.setBorder(0);
+        out.setForeground(colour::kMonoPrompt);
+        out.setBackground(colour::kMonoBackground);
+        out.setBorder(colour::kMonoBorder);
     }
 }
 
@@ -295,9 +296,9 @@ void Frame::askAbortRetryIgnore() {
 void Frame::clearPrinterMessage() {
     platform::Screen& out = screen();
     out.locate(variant_.printerMessageRow, 1);
-    out.setForeground(7);
+    out.setForeground(colour::kText);
     out.setBackground(backgroundColour_);
-    out.setBorder(colourDisplay() ? 4 : 0);
+    out.setBorder(colourDisplay() ? colour::kBorder : colour::kMonoBorder);
     message(kBlankLine);
     out.locate(variant_.printerQuestionRow, 1);
     message(kBlankLine);
