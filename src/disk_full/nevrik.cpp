@@ -4,6 +4,7 @@
 
 #include "common/disk_change_target.h"
 #include "common/frame.h"
+#include "common/program_table.h"
 #include "records/change_note.h"
 #include "records/sale.h"
 
@@ -34,7 +35,7 @@ constexpr int kRuleWidth = 64;
 
 common::FrameVariant nevrikVariant() {
     common::FrameVariant variant;
-    variant.programName = "NEVRIK";
+    variant.programName = common::program::kNevrik;
     return variant;
 }
 
@@ -80,7 +81,7 @@ void runNevrik(platform::Machine& machine) {
     writeLines(screen, kUnfinishedSale, unfinishedSaleLines(frame));
     writeLines(screen, kKeyPrompt, {"Press any key for the main menu "});
     machine.keyboard.waitKey();
-    frame.startProgram("OBRIN");
+    frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::disk_full

@@ -1,14 +1,10 @@
 #include "suite/all_programs.h"
 #include "suite/command_line.h"
 
-#include <csignal>
 #include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    // Printing into a command that has already ended is a printer fault, not the end of
-    // the run.
-    std::signal(SIGPIPE, SIG_IGN);
     try {
         vantro::suite::ProgramRegistry programs;
         vantro::suite::registerAllPrograms(programs);

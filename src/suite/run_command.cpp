@@ -9,6 +9,7 @@
 #include "tools/store_copy.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -32,13 +33,17 @@ constexpr std::size_t kMaxKeyScriptBytes = 4 << 20;
 
 std::vector<platform::ScriptStep> readKeyScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string text(kMaxKeyScriptBytes + 1, '\0');
-    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in.is_open() || in.bad()) throw RunError("cannot read the key script " + file.string());
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxKeyScriptBytes)
-        throw RunError("the key script " + file.string() + " is larger than " +
-                       std::to_string(kMaxKeyScriptBytes >> 20) + " MB");
+    if (!in) throw RunError("cannot read the key script " + file.string());
+    // Read in pieces, so a short script costs a short string.
+    std::string text;
+    std::array<char, 64 * 1024> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxKeyScriptBytes)
+            throw RunError("the key script " + file.string() + " is larger than " +
+                           std::to_string(kMaxKeyScriptBytes >> 20) + " MB");
+    }
+    if (in.bad()) throw RunError("cannot read the key script " + file.string());
     try {
         return platform::parseKeyScript(text);
     } catch (const platform::KeyScriptError& e) {

@@ -1,5 +1,6 @@
 #include "suite/stand_ins.h"
 
+#include "common/colours.h"
 #include "common/field_entry.h"
 #include "common/frame.h"
 #include "common/program_table.h"
@@ -73,7 +74,7 @@ void runMainMenu(platform::Machine& machine) {
     entry.leadCharacter = ' ';
     for (;;) {
         entry.enterField(frame);
-        screen.setForeground(7);
+        screen.setForeground(common::colour::kText);
         if (entry.escaped() || entry.entryText == "0") {
             screen.clear();
             frame.endProgram();

@@ -159,10 +159,17 @@ void replaceFile(DiskRecordIo& io, platform::Disk& disk, const RecordTable& tabl
 
 } // namespace
 
+const CommandSpec kImportCommand{
+    .name = "import",
+    .operands = "FILE",
+    .summary = "Replaces a record file by CSV read from standard input.",
+    .options = kTransferOptions,
+};
+
 int runImportCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    try {
-        const TransferRequest request = parseTransferArgs(args, "import");
+    return runGuarded(kImportCommand, err, [&] {
+        const TransferRequest request = parseTransferArgs(args, kImportCommand);
         const RecordTable& table = *request.table;
         MachineDisk machine(request.machineDir);
         const auto lock = platform::StoreLock::acquire(request.machineDir, "vantro import");
@@ -179,11 +186,8 @@ int runImportCommand(const std::vector<std::string>& args, std::istream& in, std
         const std::string unit = table.recordsPerRow == 1 ? " record" : " set";
         out << "imported " << rows.size() << unit << (rows.size() == 1 ? "" : "s") << " into "
             << name << "\n";
-        return 0;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools
