@@ -71,6 +71,19 @@ const CommandSpec kCheckCommand{
     .options = kOptions,
 };
 
+check::Findings checkStore(platform::Disk& disk, check::Store& store) {
+    check::Findings findings;
+    store = check::loadStore(disk, findings);
+    check::checkRecordLengths(store, findings);
+    check::checkCounts(store, findings);
+    check::checkRecordFields(store, findings);
+    check::checkReals(store, findings);
+    check::checkIndex(store, findings);
+    check::checkCategorySets(store, findings);
+    check::checkUnfinishedChange(disk, findings);
+    return findings;
+}
+
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return runGuarded(kCheckCommand, err, [&] {
         const CheckOptions options = parseOptions(args);
