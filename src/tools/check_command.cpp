@@ -55,10 +55,21 @@ std::string counted(std::size_t n, const std::string& what) {
 int repair(const CheckOptions& options, platform::Disk& disk, const check::Store& store,
            const check::Findings& findings, std::ostream& out) {
     BackupFolder backup(options.machineDir, std::chrono::system_clock::now());
-    for (const std::string& done : check::repairStore(disk, store, findings, backup))
-        out << done << "\n";
-    if (!backup.folder().empty())
-        out << "originals copied to " << backup.folder().string() << "/\n";
+    std::vector<std::string> done;
+    // What changed, and where the originals are, is told also when a repair fails.
+    const auto tell = [&] {
+        for (const std::string& line : done)
+            out << line << "\n";
+        if (!backup.folder().empty())
+            out << "originals copied to " << backup.folder().string() << "/\n";
+    };
+    try {
+        check::repairStore(disk, store, findings, backup, done);
+    } catch (const std::exception&) {
+        tell();
+        throw;
+    }
+    tell();
     check::Store after;
     const std::size_t left = checkStore(disk, after).all().size();
     out << "check: " << counted(findings.all().size(), "finding") << "; after the repairs "

@@ -11,12 +11,13 @@
 namespace vantro::platform {
 namespace {
 
-enum Mode { kRandom, kInput, kOutput, kAppend };
+enum Mode { kRandom, kInput, kOutput, kAppend, kNewRandom };
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 31;
 
 ErrorCode codeForErrno(int error) {
+    if (error == EEXIST) return kFileAlreadyExists;
     return error == ENOENT ? kFileNotFound : kReadWriteFailure;
 }
 
@@ -116,6 +117,9 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     case kRandom:
         flags |= O_RDWR | O_CREAT;
         break;
+    case kNewRandom:
+        flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+        break;
     case kInput:
         flags |= O_RDONLY;
         break;
@@ -129,13 +133,16 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     if (fd < 0) return {codeForErrno(errno)};
     const char drive = location.value.drive;
     slots_[slot] = std::make_unique<OpenFile>(
-        OpenFile{fd, static_cast<Mode>(mode), std::max(1, recordLength), drive,
+        OpenFile{fd, mode == kNewRandom ? kRandom : static_cast<Mode>(mode), std::max(1, recordLength), drive,
                  std::string(1, drive) + ":" + location.value.path.filename().string(), {}, false});
     return {};
 }
 
 Status Disk::openRandom(int slot, std::string_view name, int recordLength) {
     return openWith(slot, name, kRandom, recordLength);
+}
+Status Disk::createRandom(int slot, std::string_view name, int recordLength) {
+    return openWith(slot, name, kNewRandom, recordLength);
 }
 Status Disk::openInput(int slot, std::string_view name) {
     return openWith(slot, name, kInput, 1);

@@ -40,6 +40,9 @@ class Disk {
 
     // Random access with fixed-length records; the file is created when missing.
     Status openRandom(int slot, std::string_view name, int recordLength);
+    // A new random file for a tool's working copy: refused with 58 when anything is at
+    // its name (a file, a link, a FIFO), whatever its case; a link is never followed.
+    Status createRandom(int slot, std::string_view name, int recordLength);
     // Sequential text: input needs an existing file (53); output truncates; append extends.
     Status openInput(int slot, std::string_view name);
     Status openOutput(int slot, std::string_view name);
