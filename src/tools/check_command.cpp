@@ -45,6 +45,7 @@ check::Findings checkStore(platform::Disk& disk, check::Store& store) {
     check::checkReals(store, findings);
     check::checkIndex(store, findings);
     check::checkCategorySets(store, findings);
+    check::checkNameCases(disk, findings);
     return findings;
 }
 

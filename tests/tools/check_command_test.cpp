@@ -117,6 +117,9 @@ struct Damage {
 // free slots from slot 6 on; customers 13 and 26 are deleted.
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> table = {
+        {"a second customer file in other capitals",
+         [](const fs::path& c) { fs::copy_file(c / "CUSTFILE.DAT", c / "custfile.dat"); },
+         "C:CUSTFILE.DAT: names that differ only in case (", false},
         {"missing journal", [](const fs::path& c) { fs::remove(c / "JOURNAL.DAT"); },
          "JOURNAL.DAT: missing", false},
         {"short control record",

@@ -1,5 +1,7 @@
 #include "platform/pc/disk.h"
 
+#include "platform/core/file_names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -24,13 +26,6 @@ ErrorCode codeForErrno(int error) {
 // Record n ends within the largest file; checked by division, as n * length may overflow.
 bool recordFits(std::int64_t n, int recordLength) {
     return n >= 1 && n <= kMaxFileBytes / recordLength;
-}
-
-bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
 }
 
 bool validName(std::string_view name) {
