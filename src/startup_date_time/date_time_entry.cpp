@@ -88,7 +88,9 @@ Step askYear(StartupRun& run) {
     showPart(run, 2, 60, *year, nullptr);
     // The date is checked as a whole: a day its month does not have is asked again.
     const common::DateParts& date = run.typedDate;
-    if (!run.frame.machine().clock.setDate(date.month, date.day, fullYear(date.year)))
+    platform::Clock& clock = run.frame.machine().clock;
+    if (!run.frame.attempt<bool>(
+            [&] { return clock.setDate(date.month, date.day, fullYear(date.year)); }))
         return Step::Day;
     return run.setTime ? Step::Hour : Step::Done;
 }
@@ -98,7 +100,8 @@ Step askHour(StartupRun& run) {
     if (!hour) return Step::Year;
     platform::Clock& clock = run.frame.machine().clock;
     const std::string time = clock.timeText();
-    clock.setTime(*hour, clockField(time, 3), clockField(time, 6));
+    run.frame.attempt<bool>(
+        [&] { return clock.setTime(*hour, clockField(time, 3), clockField(time, 6)); });
     showPart(run, 1, 54, *hour, ":");
     return Step::Minute;
 }
@@ -108,7 +111,8 @@ Step askMinute(StartupRun& run) {
     if (!minute) return Step::Hour;
     platform::Clock& clock = run.frame.machine().clock;
     const std::string time = clock.timeText();
-    clock.setTime(clockField(time, 0), *minute, clockField(time, 6));
+    run.frame.attempt<bool>(
+        [&] { return clock.setTime(clockField(time, 0), *minute, clockField(time, 6)); });
     showPart(run, 1, 57, *minute, ":");
     showPart(run, 1, 60, 0, nullptr);
     return Step::Done;
