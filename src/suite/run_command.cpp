@@ -150,6 +150,11 @@ int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std:
     Outcome outcome = supervisor.run(options.program);
     watchdog.reset();
     run.backend->finish();
+    if (options.screenFile && !run.screenFile.flush()) {
+        err << "error: cannot write " << options.screenFile->string() << " (" << outcome.line
+            << ")\n";
+        return 1;
+    }
     err << outcome.line << '\n';
     return outcome.exitStatus;
 }
