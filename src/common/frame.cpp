@@ -1,6 +1,7 @@
 #include "common/frame.h"
 
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/store_printer_codes.h"
 #include "common/transfer.h"
 
@@ -27,7 +28,11 @@ bool isPrinterCode(ErrorCode code) {
 
 Frame::Frame(platform::Machine& machine, FrameVariant variant)
     : machine_(machine), variant_(std::move(variant)), screenDevice_(machine.screen),
-      printerDevice_(*this), overflowNotice_([this] { message("Overflow"); }) {}
+      printerDevice_(*this), overflowNotice_([this] {
+          // Where the cursor stands, as the PC's BASIC does: the row is not wiped.
+          screen().write("Overflow");
+          screen().endLine();
+      }) {}
 
 void Frame::startUp() {
     resetProgramDrive();
@@ -116,7 +121,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
     }
     if (variant_.handlesDiskErrors && code == platform::kDiskFull) {
         message("DISK FULL !!!");
-        startProgram("NEVRIK");
+        startProgram(program::kNevrik);
     }
     if (isDriveSearchCode(code)) {
         --programDriveCode_;
@@ -141,6 +146,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
 
 void Frame::message(std::string_view text) {
     screen().write(text);
+    screen().blankToRowEnd();
     screen().endLine();
 }
 
@@ -189,6 +195,12 @@ void Frame::endPrintJob() {
 
 void Frame::remove(std::string_view name) {
     attempt([&] { return machine_.disk.remove(name); });
+}
+
+void Frame::openEmptyRecords(int slot, std::string_view name, int recordLength) {
+    openOutput(slot, name);
+    close(slot);
+    openRandom(slot, name, recordLength);
 }
 
 void Frame::rename(std::string_view from, std::string_view to) {
@@ -242,9 +254,7 @@ void Frame::checkPrinter() {
     printerOff_ = false;
     platform::PrinterPort& port = machine_.printer;
     for (;;) {
-        std::uint16_t base = 0;
-        for (int i = 0; i < 4 && base == 0; ++i)
-            base = port.portTableEntry(i);
+        const std::uint16_t base = port.firstPortAddress();
         if (base == 0) {
             showPrinterMessage("Printer Not available");
             askAbortRetryIgnore();
@@ -252,8 +262,7 @@ void Frame::checkPrinter() {
             continue;
         }
         for (;;) {
-            auto status = static_cast<std::uint8_t>((port.readPort(base + 1) & 0xF8) ^ 0x48);
-            if ((status & 0x08) == 0) return;
+            if (!port.errorLineActive(base)) return;
             showPrinterMessage("Printer not ready!");
             askAbortRetryIgnore();
             if (printerOff_) return;
@@ -265,12 +274,13 @@ void Frame::askAbortRetryIgnore() {
     platform::Screen& out = screen();
     out.locate(variant_.printerQuestionRow, 1);
     out.write("Abort, Retry or Ignore ");
+    out.blankToRowEnd();
     std::string key = machine_.keyboard.waitKey();
     out.write(key);
     clearPrinterMessage();
     if (key == "A" || key == "a") {
         machine_.printer.dropJob(); // abandoned, so ending it cannot ask again
-        startProgram("OBRIN");
+        startProgram(program::kObrin);
     }
     printerOff_ = !(key == "R" || key == "r");
 }
@@ -281,15 +291,18 @@ void Frame::clearPrinterMessage() {
     out.setForeground(7);
     out.setBackground(backgroundColour_);
     out.setBorder(colourDisplay() ? 4 : 0);
-    message(kBlankLine);
+    out.write(kBlankLine);
+    out.endLine();
     out.locate(variant_.printerQuestionRow, 1);
-    message(kBlankLine);
+    out.write(kBlankLine);
+    out.endLine();
 }
 
 void Frame::PrinterDevice::endLine() {
     std::string line = std::move(line_);
     line_.clear();
     frame_.checkPrinter();
+    frame_.lastLinePassedCheck_ = !frame_.printerOff_;
     if (frame_.printerOff_) return;
     platform::PrinterPort& port = frame_.machine_.printer;
     frame_.attempt([&] { return port.write(line); });

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/display_device.h"
 #include "common/frame_variant.h"
 #include "common/print_line.h"
 #include "platform/core/error.h"
 #include "platform/pc/machine.h"
 #include "records/control_record.h"
 #include "records/mbf.h"
-#include "records/record_io.h"
+#include "records/record_files.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,7 @@ struct ResumeAtPlace {
 // the one error handler with its drive search, the printer check, and program
 // transfer. Every file and printer operation goes through `attempt`, which hands a
 // failure to `handleError`; programs never look at error codes themselves.
-class Frame : public records::RecordIo {
+class Frame : public records::RecordFiles {
   public:
     static constexpr int kControlSlot = 15;
     static constexpr const char* kBlankLine =
@@ -95,12 +96,22 @@ class Frame : public records::RecordIo {
     std::vector<std::uint8_t> readRecords(int slot, std::int64_t first, std::int64_t count);
     void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
     std::int64_t fileLength(int slot) override;
+    // Whole-file record work shared with the tools, through the same handler.
+    void openRecords(int slot, std::string_view name, int recordLength) override {
+        openRandom(slot, name, recordLength);
+    }
+    void openEmptyRecords(int slot, std::string_view name, int recordLength) override;
+    void closeRecords(int slot) override { close(slot); }
+    void renameFile(std::string_view from, std::string_view to) override { rename(from, to); }
 
     // Printer: the readiness check and its question.
     void checkPrinter();
     void askAbortRetryIgnore();
     void clearPrinterMessage();
     bool printerOff() const { return printerOff_; }
+    // Whether the printer check let the last printed line through (the printer may
+    // still have failed on it, and the failure been ignored).
+    bool lastLinePassedCheck() const { return lastLinePassedCheck_; }
     // Printed lines: each is sent only when the printer check lets it.
     OutputDevice& printer() { return printerDevice_; }
     OutputDevice& display() { return screenDevice_; }
@@ -110,17 +121,6 @@ class Frame : public records::RecordIo {
     Decision handleError(platform::ErrorCode code, const Statement& s = {});
 
   private:
-    class ScreenDevice : public OutputDevice {
-      public:
-        explicit ScreenDevice(platform::Screen& screen) : screen_(screen) {}
-        int column() const override { return screen_.outputColumn(); }
-        void write(std::string_view bytes) override { screen_.write(bytes); }
-        void endLine() override { screen_.endLine(); }
-
-      private:
-        platform::Screen& screen_;
-    };
-
     class PrinterDevice : public OutputDevice {
       public:
         explicit PrinterDevice(Frame& frame) : frame_(frame) {}
@@ -134,6 +134,7 @@ class Frame : public records::RecordIo {
     };
 
     void endPrintJob();
+    // A message over the whole row from the cursor, then a line end.
     void message(std::string_view text);
     void showPrinterMessage(std::string_view text);
     void setPromptColours();
@@ -144,7 +145,8 @@ class Frame : public records::RecordIo {
     int programDriveCode_ = 'C';
     int backgroundColour_ = 0;
     bool printerOff_ = false;
-    ScreenDevice screenDevice_;
+    bool lastLinePassedCheck_ = false;
+    DisplayDevice screenDevice_;
     PrinterDevice printerDevice_;
     // A real too large for its record field shows "Overflow" where the cursor stands.
     records::OverflowHandler overflowNotice_;

@@ -28,6 +28,11 @@ bool sendFormFeed(Frame& frame) {
     return true;
 }
 
+bool printFormFeedLine(Frame& frame) {
+    PrintLine(frame.printer()).text("\f").end();
+    return frame.lastLinePassedCheck();
+}
+
 void sendCodes(Frame& frame, std::string_view bytes) {
     frame.checkPrinter();
     if (frame.printerOff()) return;

@@ -16,6 +16,11 @@ bool printerPasses(Frame& frame);
 // Sends a form feed when the printer check lets it; false when the check stopped it.
 bool sendFormFeed(Frame& frame);
 
+// A form feed as a printed line of its own; false when the printer check stopped it.
+// A printer failure after the check passed, ignored, still ends the page: the
+// report's page breaks go on.
+bool printFormFeedLine(Frame& frame);
+
 // Sends bytes that no line end follows (control codes at the end of a run), when
 // the printer check lets them through.
 void sendCodes(Frame& frame, std::string_view bytes);

@@ -13,6 +13,11 @@ void writeAt(Frame& frame, int row, int column, std::string_view text) {
     frame.screen().write(text);
 }
 
+void writeMessage(Frame& frame, int row, int column, std::string_view text) {
+    writeAt(frame, row, column, text);
+    frame.screen().blankToRowEnd();
+}
+
 void showMessage(Frame& frame, std::string_view text, int column) {
     writeAt(frame, 16, column, text);
     frame.screen().write(Frame::kBlankLine);

@@ -14,6 +14,8 @@ constexpr const char* kColumnHeading =
     "DATE                                        CR.     DR.  BALANCE";
 constexpr int kFirstEntryRow = 10;
 constexpr int kLinesOnScreenPage = 6;
+// Stands in the day's two positions of a line without a date.
+constexpr const char* kNoDay = "  ";
 
 std::string firstThree(const std::string& text) {
     return text.substr(0, 3);
@@ -83,16 +85,20 @@ void showHeading(InquiryRun& run) {
 struct ListedEntry {
     int month = 0;
     int day = 0;
+    // False for a day past the end of the year: the line shows no date.
+    bool dated = false;
     records::AccountEffect effect;
     double runningBalance = 0;
 };
 
 void writeEntryLine(common::OutputDevice& device, const ListedEntry& e) {
-    common::PrintLine(device)
-        .mask(kTransactionLineMask)
-        .text(common::monthName(e.month))
-        .number(e.day)
-        .text(records::entryKindLabel(e.effect.kind))
+    common::PrintLine line(device);
+    line.mask(kTransactionLineMask);
+    if (e.dated)
+        line.text(common::monthName(e.month)).number(e.day);
+    else
+        line.text("").text(kNoDay);
+    line.text(records::entryKindLabel(e.effect.kind))
         .number(e.effect.credit)
         .number(e.effect.debit)
         .number(e.runningBalance)
@@ -100,7 +106,7 @@ void writeEntryLine(common::OutputDevice& device, const ListedEntry& e) {
 }
 
 void pageBreak(InquiryRun& run) {
-    common::writeAt(run.frame, 16, 1, "HIT ENTER FOR NEXT PAGE");
+    common::writeMessage(run.frame, 16, 1, "HIT ENTER FOR NEXT PAGE");
     run.frame.machine().keyboard.waitKey();
     clearEntryRows(run);
 }
@@ -124,8 +130,10 @@ void listCustomerTransactions(InquiryRun& run) {
         const records::JournalRecord j = records::decodeJournalRecord(journal.record(r));
         if (j.customerNumber != run.customer.customerNumber || records::isPurged(j)) continue;
         listed.effect = records::accountEffect(j);
-        // A day beyond the year keeps the date of the line before.
-        common::dateFromDayOfYear(run.daysInMonth, j.dayOfYear, listed.month, listed.day);
+        // A day beyond the year (366 outside a leap year, a damaged day) has no date of
+        // its own: never show another entry's.
+        listed.dated =
+            common::dateFromDayOfYear(run.daysInMonth, j.dayOfYear, listed.month, listed.day);
         listed.runningBalance += listed.effect.balanceChange;
         writeEntryLine(run.frame.display(), listed);
         if (run.outputToPrinter) writeEntryLine(run.frame.printer(), listed);

@@ -25,7 +25,7 @@ void list(ListingRun& run) {
         listInNameOrder(run);
     }
     if (run.printToPrinter) printListingTotals(run);
-    common::writeAt(run.frame, 16, 1, "End of function. Press any key to continue...");
+    common::writeMessage(run.frame, 16, 1, "End of function. Press any key to continue...");
     run.frame.machine().keyboard.waitKey();
 }
 

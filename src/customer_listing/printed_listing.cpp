@@ -21,17 +21,13 @@ void leadNextLine(ListingRun& run, std::int16_t code) {
                               common::controlCode(code));
 }
 
-// A form feed as a line of its own; false when the printer check stopped it.
-bool printFormFeedLine(ListingRun& run) {
-    common::PrintLine(run.frame.printer()).text("\f").end();
-    return !run.frame.printerOff();
-}
 
 } // namespace
 
 void startListingPage(ListingRun& run) {
     // Code 30 moves the cursor up; the form is drawn at its own rows anyway.
-    common::writeAt(run.frame, 16, 1, "Printing ...\x1e");
+    common::writeMessage(run.frame, 16, 1, "Printing ...");
+    run.frame.screen().write("\x1e");
     common::OutputDevice& printer = run.frame.printer();
     leadNextLine(run, run.frame.control().condensedOff);
     common::printLetterhead(run.frame);
@@ -60,8 +56,8 @@ void printCustomerLine(ListingRun& run) {
         .end();
     ++run.linesOnPage;
     if (run.linesOnPage != kLinesPerPage) return;
-    // A page the printer could not take stays open: no more page breaks this listing.
-    if (!printFormFeedLine(run)) return;
+    // A page the printer check stopped stays open: no more page breaks this listing.
+    if (!common::printFormFeedLine(run.frame)) return;
     ++run.pageNumber;
     run.linesOnPage = 0;
     startListingPage(run);
@@ -77,7 +73,7 @@ void printListingTotals(ListingRun& run) {
         .mask(kTotalBalanceMask)
         .number(run.totalBalance)
         .end();
-    printFormFeedLine(run);
+    common::printFormFeedLine(run.frame);
     const records::ControlRecord& control = run.frame.control();
     common::sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
                                      common::controlCode(control.condensedOff));

@@ -2,6 +2,8 @@
 
 #include "common/field_entry.h"
 #include "common/printer_output.h"
+#include "common/program_table.h"
+#include "common/screen_text.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/set_files.h"
 
@@ -59,15 +61,16 @@ void saveYearToDate(ReportRun& run) {
     run.screen().write("Saving Category Reports ...");
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
-    replaceYearToDateSet(run, setFromTotals(run.working, run.daySetDate));
+    // On a hard disk the day is archived in the same file, in the same rename.
+    records::replaceYearToDateSet(run.frame, yearToDateFile(run),
+                                  setFromTotals(run.working, run.daySetDate), true);
 }
 
 // The archive diskette takes the master's place in drive A and receives the day's
 // new year-to-date totals behind the sets of the days before.
 void archiveDay(ReportRun& run) {
     run.dataDrive = "A:";
-    run.screen().locate(16, 1);
-    run.screen().write("INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
+    common::writeMessage(run.frame, 16, 1, "INSERT VANTRO ARCHIVAL DISK IN DRIVE A. PRESS ANY KEY");
     run.frame.machine().keyboard.waitKey();
     run.archiveDisketteIn = true;
     openYearToDateFile(run);
@@ -79,15 +82,16 @@ void archiveDay(ReportRun& run) {
 void resetDailyTotals(ReportRun& run) {
     run.frame.close(kSetSlot);
     run.frame.openRandom(kSetSlot, kKeyIndexName, static_cast<int>(records::kCategoryRecordLength));
-    writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
-                         records::CategoryTotalsSet{});
+    records::writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
+                                  records::CategoryTotalsSet{});
     run.frame.close(kSetSlot);
 }
 
 void resetYearToDate(ReportRun& run) {
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
-    replaceYearToDateSet(run, records::CategoryTotalsSet{});
+    records::replaceYearToDateSet(run.frame, yearToDateFile(run), records::CategoryTotalsSet{},
+                                  false);
 }
 
 } // namespace
@@ -97,6 +101,8 @@ void finishReportRun(ReportRun& run) {
     yearToDatePass(run);
 
     run.screen().endLine();
+    // The question row may still hold the end of the report: a question owns its row.
+    blankQuestionRow(run);
     if (answered(run, "Save these totals for YTD category report (Y/N)?", 1009, 'Y', 'N'))
         endReportRun(run);
     saveYearToDate(run);
@@ -117,8 +123,7 @@ void endReportRun(ReportRun& run) {
     const bool disketteSwapped =
         run.archiveDisketteIn || (!run.hardDiskInstallation && run.periodReport);
     if (disketteSwapped) {
-        run.screen().locate(16, 1);
-        run.screen().write("REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY");
+        common::writeMessage(run.frame, 16, 1, "REPLACE VANTRO MASTER IN DRIVE A. PRESS ANY KEY");
         run.frame.machine().keyboard.waitKey();
     }
     if (run.printing()) {
@@ -127,7 +132,7 @@ void endReportRun(ReportRun& run) {
         sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
                                  common::controlCode(control.condensedOff));
     }
-    run.frame.startProgram("OBRIN");
+    run.frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::end_of_day_reports

@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "inventory_update/inventory_functions.h"
 
@@ -49,6 +50,12 @@ bool fitsTaxRate(float value) {
            rounded <= std::numeric_limits<std::int16_t>::max();
 }
 
+// Says why a typed value is asked again.
+void showRangeExceeded(InventoryRun& run) {
+    common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
+    common::briefPause(run.frame);
+}
+
 // A typed letter, or `fallback` for Enter alone.
 int letterOr(const common::FieldEntry& entry, int fallback) {
     return entry.entryText.empty() ? fallback : static_cast<unsigned char>(entry.entryText[0]);
@@ -61,7 +68,7 @@ std::int64_t recordNumber(const common::FieldEntry& entry) {
 
 Step askSearch(InventoryRun& run) {
     ask(run, withBlankLine("Search for (%$)"), 896, 911, kDecimalFirst, kDecimalLast, 6, ' ');
-    if (run.entry.escaped()) run.frame.startProgram("TRISKA");
+    if (run.entry.escaped()) run.frame.startProgram(common::program::kTriska);
     run.range.searchValue = common::toSingle(run.entry.entryValue);
     return kReplacement;
 }
@@ -70,7 +77,10 @@ Step askReplacementValue(InventoryRun& run) {
     ask(run, "Replace with (%$)", 937, 954, kDecimalFirst, kDecimalLast, 6, 0);
     if (run.entry.escaped()) return kSearch;
     const float value = common::toSingle(run.entry.entryValue);
-    if (run.choice == kTaxRate && !fitsTaxRate(value)) return kReplacement;
+    if (run.choice == kTaxRate && !fitsTaxRate(value)) {
+        showRangeExceeded(run);
+        return kReplacement;
+    }
     run.range.replacementValue = value;
     return kRangeKind;
 }
@@ -97,8 +107,7 @@ Step askEndItem(InventoryRun& run) {
     run.range.endRecord = recordNumber(run.entry);
     if (run.range.endRecord == 0) run.range.endRecord = run.recordCount;
     if (run.range.endRecord > run.recordCount) {
-        common::writeAt(run.frame, 16, 1, withBlankLine("RANGE EXCEEDED !!!"));
-        common::briefPause(run.frame);
+        showRangeExceeded(run);
         return kEndItem;
     }
     return kDone;

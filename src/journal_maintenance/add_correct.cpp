@@ -2,6 +2,7 @@
 #include "journal_maintenance/journal_functions.h"
 
 #include "common/number_text.h"
+#include "common/screen_text.h"
 #include "common/standard_questions.h"
 
 namespace vantro::journal_maintenance {
@@ -17,8 +18,8 @@ void addTransactions(JournalRun& run) {
         // Each new line starts as a copy of the entry just added.
         startLine(run);
         enterLine(run);
-        writeAt(run, 16, 1,
-                "Adding Journal Entry #" +
+        common::writeMessage(run.frame, 16, 1,
+                             "Adding Journal Entry #" +
                     common::plainNumber(static_cast<double>(run.nextEntryNumber)));
         run.frame.screen().endLine();
         if (!appendJournalEntry(run)) continue;

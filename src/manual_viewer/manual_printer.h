@@ -5,8 +5,9 @@
 
 namespace vantro::manual_viewer {
 
-// The printer as an output device for print lines. The viewer has no printer check:
-// the first failing write is kept, and nothing more is sent after it.
+// The printer as an output device for print lines. The viewer has no printer check
+// with a question: a printer not ready fails like a failing write, the first failure
+// is kept, and nothing more is sent after it.
 class ManualPrinter : public common::OutputDevice {
   public:
     explicit ManualPrinter(platform::PrinterPort& port) : port_(port) {}
@@ -18,6 +19,10 @@ class ManualPrinter : public common::OutputDevice {
 
   private:
     platform::PrinterPort& port_;
+    // False once a write failed or the printer showed itself not ready (a missing
+    // port fails on the write by itself).
+    bool usable();
+
     platform::Status status_;
 };
 

@@ -40,8 +40,8 @@ void addSales(SalesRun& run) {
         enterSalesLine(run);
         const std::int64_t n = appendSale(run);
         if (n == 0) continue;
-        common::writeAt(run.frame, 16, 1,
-                        "Writing sales record #" + common::plainNumber(static_cast<double>(n)));
+        common::writeMessage(run.frame, 16, 1,
+                             "Writing sales record #" + common::plainNumber(static_cast<double>(n)));
         run.frame.screen().endLine();
         ++run.linesAdded;
         for (int& code : run.salesFieldCodes)

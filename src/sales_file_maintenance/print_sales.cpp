@@ -26,12 +26,6 @@ void printPageHeading(SalesRun& run, const Report& report) {
     common::PrintLine(printer).text(std::string(64, '-')).end();
 }
 
-// A form feed as a line of its own; true when it reached the printer.
-bool printFormFeed(SalesRun& run) {
-    common::PrintLine(run.frame.printer()).text("\f").end();
-    return !run.frame.printerOff();
-}
-
 // One sales line on the printer (when the printer check lets it) and on the screen,
 // where the lines scroll by; a full page starts the next one. While the printer is
 // unusable no page is started, and the count goes on past a page.
@@ -39,7 +33,7 @@ void listSale(SalesRun& run, Report& report) {
     writeSalesLine(run, run.frame.printer());
     writeSalesLine(run, run.frame.display());
     if (++report.linesOnPage != kLinesPerPage) return;
-    if (!printFormFeed(run)) return;
+    if (!common::printFormFeedLine(run.frame)) return;
     ++report.pageNumber;
     report.linesOnPage = 0;
     printPageHeading(run, report);
@@ -63,7 +57,7 @@ void printSales(SalesRun& run) {
         if (records::isPurged(run.sale)) continue;
         listSale(run, report);
     }
-    printFormFeed(run);
+    common::printFormFeedLine(run.frame);
     backToMenu(run);
 }
 

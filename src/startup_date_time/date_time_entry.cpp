@@ -1,6 +1,7 @@
 #include "startup_date_time/startup_run.h"
 
 #include "common/print_line.h"
+#include "common/screen_text.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ constexpr TwoDigitField kHour{"Current Hour  (00-24)", 592, 617, 0, 23};
 constexpr TwoDigitField kMinute{"Current Minute(00-59)", 656, 681, 0, 59};
 
 constexpr const char* kSeparatedMask = "##\\\\";
+constexpr int kMessageRow = 16;
 
 // The typed value, asked again until it lies in the range (an empty answer never
 // does); nothing on Escape.
@@ -53,6 +55,10 @@ void showPart(StartupRun& run, int row, int column, int value, const char* separ
     line.mask(separator ? kSeparatedMask : "##").number(value);
     if (separator) line.text(separator);
     line.cont();
+}
+
+std::string twoDigits(int value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
 }
 
 int clockField(const std::string& text, std::size_t at) {
@@ -86,12 +92,24 @@ Step askYear(StartupRun& run) {
     if (!year) return Step::Day;
     run.typedDate.year = *year;
     showPart(run, 2, 60, *year, nullptr);
-    // The date is checked as a whole: a day its month does not have is asked again.
+    // The date is checked as a whole: a day its month does not have is asked again,
+    // with the reason on the message row until a date is taken.
     const common::DateParts& date = run.typedDate;
+    // A clock that cannot keep the date is the handler's disk error, not a bad date.
     platform::Clock& clock = run.frame.machine().clock;
-    if (!run.frame.attempt<bool>(
-            [&] { return clock.setDate(date.month, date.day, fullYear(date.year)); }))
+    bool exists = true;
+    if (!run.frame.attempt<bool>([&] {
+            platform::Result<bool> set = clock.setDate(date.month, date.day, fullYear(date.year));
+            exists = set.value;
+            return set;
+        })) {
+        if (!exists)
+            common::writeMessage(run.frame, kMessageRow, 1,
+                                 twoDigits(date.month) + "-" + twoDigits(date.day) + "-" +
+                                     twoDigits(date.year) + " DOES NOT EXIST !!!");
         return Step::Day;
+    }
+    common::writeMessage(run.frame, kMessageRow, 1, "");
     return run.setTime ? Step::Hour : Step::Done;
 }
 

@@ -10,7 +10,11 @@ void sendStartOfDayCodes(StartupRun& run) {
     // No printer check: the codes go straight to the port.
     common::Statement statement;
     statement.failureText = "Printer fault ";
-    frame.attempt([&] { return frame.machine().printer.write(codes); }, statement);
+    platform::PrinterPort& printer = frame.machine().printer;
+    // The codes reach the printer only when the job is delivered (a command printer
+    // runs then): its failure is the statement's too.
+    if (frame.attempt([&] { return printer.write(codes); }, statement))
+        frame.attempt([&] { return printer.endJob(); }, statement);
 }
 
 } // namespace vantro::startup_date_time

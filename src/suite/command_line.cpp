@@ -1,11 +1,14 @@
 #include "suite/command_line.h"
 
+#include "common/program_table.h"
 #include "suite/run_command.h"
+#include "tools/backup_command.h"
 #include "tools/check_command.h"
 #include "tools/export_command.h"
 #include "tools/format_command.h"
 #include "tools/import_command.h"
 #include "tools/print_pdf_command.h"
+#include "tools/restore_command.h"
 #include "tools/setup_command.h"
 
 #include <ostream>
@@ -28,6 +31,8 @@ constexpr const char* kUsage =
 
   vantro setup DIR [--demo] [--diskette] [store options]
       Creates a machine directory.
+  vantro setup DIR --from FOLDER [--force]
+      Moves a store in from a copy of its old installation (exit 2: check findings).
   vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
   vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
   vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
@@ -36,7 +41,20 @@ constexpr const char* kUsage =
   vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf
       Renders the printer output (LPT1.PRN of DIR, or FILE), or its Nth print job,
       as the printer's pages in a PDF.
+  vantro backup [--machine DIR] [--to FOLDER]
+      Takes a copy of the store's files now, into DIR/backups or FOLDER.
+  vantro restore [--machine DIR] --list | [--force] DATE [FILE...]
+      Lists the copies, or puts back the store (or the files) as the copy DATE holds it.
 )";
+
+// The usage, ending with the programs `run` can start.
+std::string usage() {
+    std::string text = kUsage;
+    text += "\nPROGRAM is one of:";
+    for (const common::ProgramInfo& program : common::kProgramTable)
+        text += " " + std::string(program.name);
+    return text + "\n";
+}
 
 bool isHelp(const std::string& word) {
     return word == "--help" || word == "-h" || word == "help";
@@ -47,13 +65,13 @@ bool isHelp(const std::string& word) {
 int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& programs,
                    std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << kUsage << "error: no command given\n";
+        err << usage() << "error: no command given\n";
         return 1;
     }
     const std::string& command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (isHelp(command) || (command == "run" && !rest.empty() && isHelp(rest.front()))) {
-        out << kUsage;
+        out << usage();
         return 0;
     }
     if (command == "run") {
@@ -70,6 +88,8 @@ int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& 
     if (command == "check") return tools::runCheckCommand(rest, out, err);
     if (command == "format") return tools::runFormatCommand(rest, out, err);
     if (command == "print-pdf") return tools::runPrintPdfCommand(rest, out, err);
+    if (command == "backup") return tools::runBackupCommand(rest, out, err);
+    if (command == "restore") return tools::runRestoreCommand(rest, out, err);
     err << "error: unknown command " << command << " (see vantro --help)\n";
     return 1;
 }

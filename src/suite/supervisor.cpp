@@ -1,32 +1,40 @@
 #include "suite/supervisor.h"
 
+#include "common/program_table.h"
 #include "common/transfer.h"
 
+#include <optional>
+#include <utility>
+
 namespace vantro::suite {
+namespace {
+
+// The manual viewer ends to whatever started it: back to the main menu when the menu
+// started it, to the operating system when it was started alone.
+bool returnsToTheMenu(const std::string& program, const std::string& startedBy) {
+    return program == common::program::kHeldan && startedBy == common::program::kObrin;
+}
+
+} // namespace
 
 Supervisor::Supervisor(platform::Machine& machine, const ProgramRegistry& programs,
                        bool endAtOutsidePrograms)
     : machine_(machine), programs_(programs), endAtOutsidePrograms_(endAtOutsidePrograms) {}
 
 Outcome Supervisor::run(std::string program) {
+    std::string startedBy;
     for (;;) {
         const ProgramRoutine* routine = programs_.find(program);
         if (!routine) return {"error: no program " + program, 1};
         setCurrent(program);
         machine_.printer.setProgram(program);
         machine_.backend.programStarted(program);
+        std::optional<std::string> next; // none: the program ended to the system
         try {
             (*routine)(machine_);
-            resetDevices();
-            return {"ended: exit", 0};
         } catch (const common::ProgramStart& start) {
-            resetDevices();
-            program = start.name;
-            if (endAtOutsidePrograms_ && programs_.isOutsideSystem(program))
-                return {"ended: start " + program, 0};
+            next = start.name;
         } catch (const common::ProgramEnd&) {
-            resetDevices();
-            return {"ended: exit", 0};
         } catch (const platform::KeysExhausted&) {
             resetDevices();
             return {"ended: waiting for a key in " + program, 3};
@@ -37,6 +45,14 @@ Outcome Supervisor::run(std::string program) {
             resetDevices();
             return {"error: " + program + " failed: " + e.what(), 1};
         }
+        resetDevices();
+        if (!next && returnsToTheMenu(program, startedBy)) next = common::program::kObrin;
+        if (!next) return {"ended: exit", 0};
+        // A program starting itself again after a function goes on running.
+        const bool again = *next == program;
+        startedBy = std::exchange(program, *next);
+        if (endAtOutsidePrograms_ && !again && programs_.isOutsideSystem(program))
+            return {"ended: start " + program, 0};
     }
 }
 

@@ -23,4 +23,9 @@ namespace vantro::tools::check {
 void repairStore(platform::Disk& disk, const Store& store, const Findings& findings,
                  BackupFolder& backup, std::vector<std::string>& done);
 
+// Completes the unfinished change that the findings found completable, the files it
+// writes first copied into the backup folder; what was done, one line (none without one).
+std::vector<std::string> completeUnfinishedChange(platform::Disk& disk, const Findings& findings,
+                                                  BackupFolder& backup);
+
 } // namespace vantro::tools::check

@@ -126,6 +126,23 @@ TEST(ScreenTest, BellIsCountedAndLeavesTheScreen) {
     EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+TEST(ScreenTest, BlankToRowEndWipesTheRestOfTheRowAndLeavesTheCursor) {
+    Screen screen;
+    labelRows(screen);
+    screen.locate(24, 1);
+    screen.write(std::string(80, 'x'));
+    screen.blankToRowEnd(); // waiting at the end of a full row: nothing left to blank
+    EXPECT_EQ(rowText(screen, 24), std::string(80, 'x'));
+    screen.locate(5, 3);
+    screen.setForeground(15);
+    screen.blankToRowEnd();
+    EXPECT_EQ(rowText(screen, 5), "ro");
+    EXPECT_EQ(screen.cell(5, 80).foreground, 15);
+    EXPECT_EQ(rowText(screen, 6), "row 6");
+    EXPECT_EQ(screen.cursorRow(), 5);
+    EXPECT_EQ(screen.cursorColumn(), 3);
+}
+
 TEST(ScreenTest, CellsTakeTheColoursCurrentWhenWritten) {
     Screen screen;
     screen.setForeground(31);

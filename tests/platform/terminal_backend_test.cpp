@@ -156,6 +156,42 @@ TEST_F(TerminalBackendTest, ACleanedScreenKeepsItsTextInTheScrollback) {
     EXPECT_EQ(trimmed(back[3]), "MAIN MENU");
 }
 
+// Messages shown for a moment and wiped or overwritten in place can be read back, in
+// the order they were shown; typing over a field's underscores keeps nothing.
+TEST_F(TerminalBackendTest, RowsOverwrittenInPlaceKeepTheirTextInTheScrollback) {
+    const auto showAt16 = [&](const std::string& text) {
+        screen_.locate(16, 1);
+        screen_.write(text);
+        screen_.blankToRowEnd();
+        backend_.pause(0);
+    };
+    screen_.write("MENU");
+    screen_.locate(15, 1);
+    screen_.write("Amount ____");
+    backend_.pause(0);
+    screen_.locate(15, 8);
+    screen_.write("12");
+    backend_.pause(0);
+    showAt16("SALES FILE FULL !!!");
+    showAt16("NO SALES DATA IN SYSTEM !!!");
+    showAt16("");
+    showAt16("3 Entries Done ...");
+    screen_.locate(24, 1);
+    screen_.endLine(); // scrolls "MENU" off
+    terminal_.keys = {kPageBack, pcKey("x")};
+    EXPECT_EQ(backend_.waitKey(), "x");
+
+    ASSERT_EQ(terminal_.shownAtWait.size(), 2u);
+    const auto& back = terminal_.shownAtWait[1];
+    const std::vector<std::string> kept = {"SALES FILE FULL !!!", "NO SALES DATA IN SYSTEM !!!",
+                                           "MENU"};
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(trimmed(back[i]), kept[i]) << i;
+    // The live window follows: row 1 (blank since the scroll) and the form.
+    EXPECT_EQ(trimmed(back[kept.size() + 13]), "Amount 12__");
+    EXPECT_EQ(trimmed(back[kept.size() + 14]), "3 Entries Done ...");
+}
+
 TEST_F(TerminalBackendTest, HeldOutputWaitsForAKeyThatTheProgramDoesNotGet) {
     screen_.locate(25, 1);
     screen_.write("STATUS");

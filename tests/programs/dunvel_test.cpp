@@ -75,16 +75,22 @@ std::vector<JournalRecord> journal() {
 
 constexpr int kJournalCount = 13;
 
-enum class Shape { Standard, NoCustomers };
+// DaysPastTheYear: SMITH's newest entry is dated day 366 (the clock's year has 365) and
+// the oldest a damaged day 400.
+enum class Shape { Standard, NoCustomers, DaysPastTheYear };
 
 std::unique_ptr<TestStore> makeStore(Shape shape, const std::string& machineSettings) {
     auto store = std::make_unique<TestStore>();
     auto entries = journal();
     entries[3].dayOfYear = 0;
+    if (shape == Shape::DaysPastTheYear) {
+        entries[8].dayOfYear = 366;
+        entries[2].dayOfYear = 400;
+    }
     store->write("JOURNAL.DAT", recordFile(entries, records::encodeJournalRecord));
     store->setJournalCount(kJournalCount);
     std::string customerFile;
-    if (shape == Shape::Standard) {
+    if (shape != Shape::NoCustomers) {
         customerFile = recordFile(customers(), records::encodeCustomerRecord);
         // A cut-off record 10 that would owe 50: not a whole record, never listed.
         const auto partial = records::encodeCustomerRecord(customerRecord(10, "ZED", 50));
@@ -172,6 +178,11 @@ const std::vector<Scenario>& scenarios() {
           {1, 16, "HIT ENTER FOR NEXT PAGE"},
           {2, 10, pageLine("Feb  1", 7)}, {2, 11, "End of file ..."}, {2, 12, ""},
           {2, 16, ""}}},
+        // A day past the year's end shows no date, never another entry's.
+        {"DaysPastTheYearShowNoDate", "1S2A{Enter}{Snap}", kWaiting,
+         {{1, 10, "      " + kSmith1.substr(6)}, {1, 11, kSmith2},
+          {1, 12, "      " + kSmith3.substr(6)}},
+         {}, {}, Shape::DaysPastTheYear},
         {"NoEntries", "1{Enter}3{Enter}{Snap}", kWaiting,
          {{1, 10, "End of file ..."}}},
         {"LookupByNumber", "1{Enter}10{Enter}{Snap}0{Enter}{Snap}5{Enter}{Snap}{Esc}", kWaiting,
@@ -204,11 +215,11 @@ const std::vector<Scenario>& scenarios() {
           pageLine("Oct 29", 4), pageLine("Oct 28", 5), pageLine("Oct 27", 6),
           pageLine("Feb  1", 7), "\f"}},
         {"UnusablePrinterIgnored", "1P{Snap}I{Snap}2{Enter}{Snap}", kWaiting,
-         {{1, 16, "Printer Not available(P)rinter ? P"}, {1, 17, "Abort, Retry or Ignore"},
+         {{1, 16, "Printer Not available"}, {1, 17, "Abort, Retry or Ignore"},
           {2, 16, ""}, {2, 17, ""}, {2, 3, "Customer #        ____"},
           {3, 10, kSmith1}}, {}, "printer = absent"},
         {"NotReadyPrinterAborted", "2{Enter}{Enter}P{Snap}A", "ended: start OBRIN",
-         {{1, 16, "Printer not ready!or (P)rinter ? P"}}, {}, "printer = not-ready"},
+         {{1, 16, "Printer not ready!"}}, {}, "printer = not-ready"},
 
         // The overdue accounts.
         {"OverdueEveryAccount", "2{Snap}{Enter}{Snap}{Enter}{Enter}{Snap}", kWaiting,

@@ -75,6 +75,8 @@ const std::vector<Case>& cases() {
         {"WithoutTheManual", -1, true, "S ", "exit", {{23, "rovena.pcl not found"}}},
         {"PrinterFault", 50, true, "P ", "exit", {{22, "line 1"}, {23, "Error"}}, {},
          "printer = fault"},
+        {"PrinterNotReady", 50, true, "P ", "exit", {{22, "line 1"}, {23, "Error"}}, {},
+         "printer = not-ready"},
     };
     return table;
 }

@@ -109,11 +109,12 @@ const std::vector<Case>& cases() {
          kWaiting, "03-16-1986 18:00:37", {{2, kDateQuestion + "03-16-86 Y"}}, 2},
         {"EscapeAtTheYearReturnsToTheDay", kMarch15, "YN0401{Esc}", kWaiting,
          "03-16-1986 18:00:37", {}, 8},
-        // The date is set only as a whole: 30 February asks for the day again.
+        // The date is set only as a whole: 30 February asks for the day again, saying why
+        // until a date is taken.
         {"DayTheMonthDoesNotHaveIsAskedAgain", kMarch15, "YN023026", kWaiting,
-         "03-16-1986 18:00:37", {}, 8},
+         "03-16-1986 18:00:37", {{16, "02-30-26 DOES NOT EXIST !!!"}}, 8},
         {"DayCorrectedAfterAnImpossibleDate", kMarch15, "YN0230262826", kGastol,
-         "02-28-2026 18:00:37"},
+         "02-28-2026 18:00:37", {{16, ""}}},
 
         // The time.
         {"NineOFiveKeepsTheSeconds", kMarch15, "NY0905", kGastol, "03-16-1986 09:05:37",
@@ -138,6 +139,10 @@ const std::vector<Case>& cases() {
         {"PrinterFault", kMarch15, "YY", "exit", "03-16-1986 18:00:37",
          {{16, "Printer fault UNRECOVERABLE ERROR # 25  !!!"}}, 0, "11-30-2026",
          "printer = fault"},
+        // A command printer fails only when it is handed the job: a printer fault too.
+        {"CommandPrinterFailingAtTheEnd", kMarch15, "YY", "exit", "03-16-1986 18:00:37",
+         {{16, "Printer fault UNRECOVERABLE ERROR # 25  !!!"}}, 0, "11-30-2026",
+         "printer-output = |exit 3"},
     };
     return table;
 }

@@ -356,6 +356,14 @@ const std::vector<Scenario>& scenarios() {
           {1, 18, " 7/18/85      1     Sold           129.00      1      1  7/19/85"},
           {0, 1, kTitle}},
          130, {}, "07-05-1985 10:00:00", "printer = absent"},
+        // A printer that fails on every line passes the check: each failure is asked
+        // about, and an ignored form feed still ends its page (10 heading lines, 120
+        // sales lines, two page breaks of a form feed and 5 heading lines each, the last
+        // form feed), 143 questions.
+        {"PrinterTimeoutKeepsThePageBreaks", Shape::LongReport,
+         "4" + repeat("I", 142) + "{Snap}I", kWaiting,
+         {{1, 17, "Abort, Retry or Ignore"}, {0, 1, kTitle}},
+         130, {}, "07-05-1985 10:00:00", "printer = timeout"},
         {"AbortAtThePrinterQuestion", Shape::Standard, "4A", "ended: start OBRIN", {}, 5, {},
          "07-05-1985 10:00:00", "printer = absent"},
     };

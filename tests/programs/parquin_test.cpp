@@ -243,6 +243,11 @@ const std::vector<Scenario>& scenarios() {
           {3, 7, "Postal/Zip Code  12345"},
           {3, 12, "Tax #                0    0"},
           {3, 13, "Balance          %10000.00"}}},
+        // A balance too large for its field leaves nothing behind under the next one.
+        {"ShortBalanceAfterALongOne", Shape::Standard, kScreenByNumber + "6{Enter}{Enter}N{Snap}",
+         kWaiting,
+         {{1, 3, "Customer #          8"},
+          {1, 13, "Balance             1.00"}}},
         {"SkipThroughFortyForms", Shape::Forty, kScreenByNumber + "{Enter}{Enter}{Snap}S{Snap}x", kLormat,
          {{1, 3, "Customer #          1"},
           {2, 3, "Customer #         40"},
@@ -252,11 +257,19 @@ const std::vector<Scenario>& scenarios() {
         // The printer check of the output question.
         {"IgnoreAtThePrinterCheckListsOnTheScreen", Shape::Standard,
          "P{Snap}I{Enter}{Enter}{Enter}{Enter}{Snap}Q", kLormat,
-         {{1, 16, "Printer Not available(P)rinter ? P"},
+         {{1, 16, "Printer Not available"},
           {1, 17, "Abort, Retry or Ignore"},
           {2, 3, "Customer #          1"},
           {2, 16, kPaging}},
          {}, "printer = absent"},
+        // A printer that fails on every line passes the check: each failure is asked
+        // about, and an ignored form feed still ends its page (two pages of 10 heading
+        // lines, 53 customers, a form feed, the empty and Total lines, the last form feed
+        // and the closing codes), 78 questions.
+        {"PrinterTimeoutKeepsThePageBreaks", Shape::FiftyThree,
+         kPrintByNumber + "{Enter}{Enter}" + std::string(77, 'I') + "{Snap}Ix", kLormat,
+         {{1, 17, "Abort, Retry or Ignore"}, {0, 16, kEndMessage}},
+         {}, "printer = timeout"},
         {"AbortAtThePrinterCheck", Shape::Standard, "PA", "ended: start OBRIN", {}, {},
          "printer = absent"},
     };

@@ -171,7 +171,8 @@ const std::vector<Case>& cases() {
          {done(4)}, taxRates({1, 2, 4, 5}, 8)},
         // 99999 does not fit a tax rate and is asked again; 7.5 rounds away from zero.
         {"TaxReplacementAskedAgainThenHalfRoundsUp", replacementItems,
-         overAllRecords("{F5}", "5{Enter}", "99999{Enter}7.5{Enter}"), {done(1)}, taxRates({6}, 8)},
+         overAllRecords("{F5}", "5{Enter}", "99999{Enter}7.5{Enter}"), {kRangeExceeded, done(1)},
+         taxRates({6}, 8)},
         {"TaxSearchOfSevenPointFiveMatchesNothing", replacementItems,
          overAllRecords("{F5}", "7.5{Enter}", "9{Enter}"), {done(0)}},
         {"PriceCZeroIsNotMatchedByOne", replacementItems, overAllRecords("{F4}", "1{Enter}", "7{Enter}"),
@@ -416,6 +417,21 @@ TEST(TriskaDisplay, DerivedFigures) {
             rows);
         EXPECT_EQ(screen.at(15), done(1));
     }
+}
+
+// A figure too large for its field runs on after a "%"; the next record's shorter
+// figure leaves nothing of it behind.
+TEST(TriskaDisplay, AShorterFigureLeavesNothingOfALongerOne) {
+    InventoryRecord fastSeller = item("F1", "FAST SELLER", 1000);
+    fastSeller.ytdUnitsSold = 30000;
+    Inventory items{fastSeller, exampleItem().front()};
+    auto store = makeStore(items, {});
+    auto run = testsupport::runHeadlessInProcess(store->machine(), "TRISKA", "6");
+    ASSERT_EQ(run.pauses.size(), 1u);
+    EXPECT_EQ(run.pauses.front().at(4), row({{1, "# On Order/ Turn Over %/ Margin %"},
+                                             {38, "    0"},
+                                             {48, "  2.00%"},
+                                             {57, " 37.50%"}}));
 }
 
 } // namespace

@@ -93,5 +93,28 @@ TEST_F(SupervisorTest, Outcomes) {
     }
 }
 
+// The manual viewer goes back to the main menu that started it; started alone it ends
+// the run.
+TEST_F(SupervisorTest, TheManualReturnsToTheMainMenuThatStartedIt) {
+    programs.registerProgram(
+        "OBRIN",
+        [](Machine& m) {
+            m.screen.write(" menu");
+            if (m.keyboard.waitKey() == "h") throw common::ProgramStart{"HELDAN"};
+        },
+        true);
+    programs.registerProgram(
+        "HELDAN",
+        [](Machine& m) {
+            m.screen.write(" manual");
+            m.keyboard.waitKey();
+            throw common::ProgramEnd{};
+        },
+        false);
+    EXPECT_EQ(run("OBRIN", "h{Esc}", true), (Outcome{"ended: start OBRIN", 0}));
+    EXPECT_EQ(run("OBRIN", "h{Esc}h{Esc}x", false), (Outcome{"ended: exit", 0}));
+    EXPECT_EQ(run("HELDAN", "{Esc}", false), (Outcome{"ended: exit", 0}));
+}
+
 } // namespace
 } // namespace vantro::suite

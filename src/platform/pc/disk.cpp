@@ -13,6 +13,13 @@
 namespace vantro::platform {
 namespace {
 
+// The size of a host file; 0 when there is none.
+std::int64_t fileSize(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<std::int64_t>(size);
+}
+
 enum Mode { kRandom, kInput, kOutput, kAppend, kNewRandom };
 
 constexpr std::size_t kMaxNameLength = 64;
@@ -102,17 +109,17 @@ Result<Disk::Location> Disk::resolve(std::string_view name) const {
     return {{drive, folder / wanted}, kNoError};
 }
 
-void Disk::release(char drive, std::int64_t growth) {
-    auto& free = free_[drive - 'A'];
-    if (growth > 0 && free) *free += growth;
-}
-
 Status Disk::reserve(char drive, std::int64_t growth) {
     auto& free = free_[drive - 'A'];
     if (growth <= 0 || !free) return {};
     if (growth > *free) return {kDiskFull};
     *free -= growth;
     return {};
+}
+
+void Disk::release(char drive, std::int64_t size) {
+    auto& free = free_[drive - 'A'];
+    if (free && size > 0) *free += size;
 }
 
 Disk::OpenFile* Disk::slotFile(int slot) {
@@ -325,7 +332,9 @@ bool Disk::isOpen(int slot) const {
 Status Disk::remove(std::string_view name) {
     auto location = resolve(name);
     if (!location.ok()) return {location.error};
+    const std::int64_t size = fileSize(location.value.path);
     if (::unlink(location.value.path.c_str()) != 0) return {codeForErrno(errno)};
+    release(location.value.drive, size);
     return {};
 }
 
@@ -335,8 +344,10 @@ Status Disk::rename(std::string_view from, std::string_view to) {
     auto target = resolve(to);
     if (!target.ok()) return {target.error};
     if (source.value.drive != target.value.drive) return {kBadFileName};
+    const std::int64_t replaced = fileSize(target.value.path);
     if (::rename(source.value.path.c_str(), target.value.path.c_str()) != 0)
         return {codeForErrno(errno)};
+    release(target.value.drive, replaced);
     return {};
 }
 

@@ -96,8 +96,8 @@ class Disk {
     Result<Location> resolve(std::string_view name) const;
     Status checkDrive(char drive) const;
     Status reserve(char drive, std::int64_t growth);
-    // Gives back what a failed write reserved.
-    void release(char drive, std::int64_t growth);
+    // Gives back space: a removed or replaced file, or what a failed write reserved.
+    void release(char drive, std::int64_t size);
     OpenFile* slotFile(int slot);
     Status openWith(int slot, std::string_view name, int mode, int recordLength);
     Status diskFull(const OpenFile& file);

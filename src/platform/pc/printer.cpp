@@ -31,6 +31,18 @@ std::uint8_t PrinterPort::readPort(std::uint16_t address) const {
     }
 }
 
+std::uint16_t PrinterPort::firstPortAddress() const {
+    std::uint16_t base = 0;
+    for (int i = 0; i < 4 && base == 0; ++i)
+        base = portTableEntry(i);
+    return base;
+}
+
+bool PrinterPort::errorLineActive(std::uint16_t base) const {
+    const auto status = static_cast<std::uint8_t>((readPort(base + 1) & 0xF8) ^ 0x48);
+    return (status & 0x08) != 0;
+}
+
 Status PrinterPort::deviceStatus() const {
     if (state_ == PrinterState::Timeout || state_ == PrinterState::Absent) return {kDeviceTimeout};
     if (state_ == PrinterState::Fault) return {kDeviceFault};

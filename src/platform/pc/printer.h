@@ -33,6 +33,11 @@ class PrinterPort {
     std::uint16_t portTableEntry(int index) const;
     // The byte read from a port address; the status port is base + 1.
     std::uint8_t readPort(std::uint16_t address) const;
+    // The base address of the first port in the table; 0 when the table has none.
+    std::uint16_t firstPortAddress() const;
+    // True when the status port of the port at `base` shows the printer's error line
+    // active (bits 3 to 7 kept, bits 6 and 3 inverted: bit 3 set), a printer not ready.
+    bool errorLineActive(std::uint16_t base) const;
 
     // Every byte counts as a column; a line longer than the width is broken after
     // that many bytes. Width 80 until a program sets another.

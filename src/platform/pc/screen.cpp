@@ -99,6 +99,15 @@ void Screen::endLine() {
     changed();
 }
 
+void Screen::blankToRowEnd() {
+    if (pendingWrap_) return;
+    const Cell blank{' ', static_cast<std::uint8_t>(foreground_),
+                     static_cast<std::uint8_t>(background_)};
+    std::fill(cells_[row_ - 1].begin() + (column_ - 1), cells_[row_ - 1].end(), blank);
+    touch(row_);
+    changed();
+}
+
 void Screen::clear() {
     if (observer_) observer_->screenClearing(*this);
     for (int r = 1; r <= kRows; ++r) {

@@ -59,6 +59,9 @@ class Screen {
 
     void write(std::string_view text);
     void endLine();
+    // Blanks from the cursor to the end of its row in the current colours; the cursor
+    // stays where it is.
+    void blankToRowEnd();
     // Blanks the whole screen in the current colours and homes the cursor.
     void clear();
     void bell();

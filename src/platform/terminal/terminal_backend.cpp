@@ -27,6 +27,19 @@ bool isBlank(const ScreenRow& row) {
     });
 }
 
+// Blank, or an empty field's underscore: typing over it loses nothing.
+bool showsNothing(std::uint8_t character) {
+    return character == ' ' || character == 0 || character == '_';
+}
+
+// True when some character `before` showed is no longer there in `after`.
+bool wipes(const ScreenRow& before, const ScreenRow& after) {
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!showsNothing(before[i].character) && before[i].character != after[i].character)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TerminalBackend::TerminalBackend(std::FILE* in, std::FILE* out, const char* type)
@@ -94,6 +107,10 @@ void TerminalBackend::draw() {
 void TerminalBackend::drawLive() {
     for (int row = 1; row <= Screen::kRows; ++row) {
         if (drawnVersions_[row - 1] == screen_->rowVersion(row)) continue;
+        if (row <= Screen::kWindowRows) {
+            keepIfWiped(row, screen_->row(row));
+            shownRows_[static_cast<std::size_t>(row - 1)] = screen_->row(row);
+        }
         device_->paint(top_ + row - 1, left_, screen_->row(row));
         drawnVersions_[row - 1] = screen_->rowVersion(row);
     }
@@ -132,10 +149,25 @@ void TerminalBackend::screenChanged() {
     takeWaitingKeys();
 }
 
-void TerminalBackend::rowScrolledOff(const ScreenRow& row) {
+void TerminalBackend::keep(const ScreenRow& row) {
     scrollback_.push(row);
     // The view stays on the rows it shows while the program writes on.
     if (rowsBack_ > 0) rowsBack_ = std::min(rowsBack_ + 1, static_cast<int>(scrollback_.size()));
+}
+
+// A row shown live whose text is about to go (overwritten or wiped in place) is kept
+// as it was shown, so a message shown for a moment can still be read back.
+void TerminalBackend::keepIfWiped(int row, const ScreenRow& now) {
+    const ScreenRow& shown = shownRows_[static_cast<std::size_t>(row - 1)];
+    if (wipes(shown, now)) keep(shown);
+}
+
+void TerminalBackend::rowScrolledOff(const ScreenRow& row) {
+    keepIfWiped(1, row);
+    keep(row);
+    // What was shown moves up with the window.
+    std::move(shownRows_.begin() + 1, shownRows_.end(), shownRows_.begin());
+    shownRows_.back() = ScreenRow{};
 }
 
 // A screen cleared right after a report would take the report with it: its rows go
@@ -144,8 +176,11 @@ void TerminalBackend::screenClearing(const Screen& screen) {
     int lastShown = Screen::kWindowRows;
     while (lastShown > 0 && isBlank(screen.row(lastShown)))
         --lastShown;
-    for (int row = 1; row <= lastShown; ++row)
-        rowScrolledOff(screen.row(row));
+    for (int row = 1; row <= Screen::kWindowRows; ++row) {
+        keepIfWiped(row, screen.row(row));
+        if (row <= lastShown) keep(screen.row(row));
+    }
+    shownRows_.fill(ScreenRow{});
 }
 
 void TerminalBackend::pause(int milliseconds) {

@@ -22,8 +22,10 @@ namespace vantro::platform {
 // shows the screen centred in a frame of the border colour; a smaller one shows a
 // notice until it is enlarged.
 //
-// Rows that scroll off the text window, and the text window as it stood before the
-// screen is cleared, are kept (kScrollbackRows of them). Alt+PgUp,
+// Rows that scroll off the text window, the text window as it stood before the
+// screen is cleared, and every row the operator was shown before the program wiped
+// or overwrote its text (a message shown for a moment, an earlier form) are kept, in
+// the order they went (kScrollbackRows of them). Alt+PgUp,
 // Alt+PgDn and the mouse wheel page through them while the program runs on; the
 // bottom row then says so, and any other key returns to the live screen and goes to
 // the program. Pause or Ctrl-S holds the program at its next screen output until the
@@ -68,6 +70,8 @@ class TerminalBackend : public Backend {
     std::optional<std::string> nextProgramKey(bool wait);
     std::optional<std::string> take(const TerminalKey& key);
     void lookBack(int rows);
+    void keep(const ScreenRow& row);
+    void keepIfWiped(int row, const ScreenRow& now);
     void takeWaitingKeys();
     void hold();
 
@@ -78,6 +82,8 @@ class TerminalBackend : public Backend {
     bool held_ = false;
     std::deque<std::string> keysForProgram_; // read while the program was not asking
     std::array<std::uint64_t, Screen::kRows> drawnVersions_{};
+    // The text window's rows as the operator last saw them live.
+    std::array<ScreenRow, Screen::kWindowRows> shownRows_{};
     int drawnBorder_ = -1;
     int top_ = 0;
     int left_ = 0;
