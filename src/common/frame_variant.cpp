@@ -75,6 +75,12 @@ FrameVariant salesScreenVariant() {
     return variant;
 }
 
+FrameVariant diskFullVariant() {
+    FrameVariant variant;
+    variant.programName = program::kNevrik;
+    return variant;
+}
+
 FrameVariant standInVariant() {
     return FrameVariant{};
 }

@@ -39,6 +39,7 @@ FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
 // The programs around the back office while they stand in for the full programs.
 FrameVariant salesScreenVariant();    // GASTOL
+FrameVariant diskFullVariant();       // NEVRIK
 FrameVariant standInVariant();
 
 } // namespace vantro::common

@@ -56,7 +56,7 @@ inline constexpr std::array<ProgramInfo, 15> kProgramTable{{
     {program::kHeldan,  Place::backOffice,       "F9", "Operating manual",             nullptr},
     {program::kObrin,   Place::aroundBackOffice, "",   "",                             standInVariant},
     {program::kGastol,  Place::aroundBackOffice, "S",  "Sales screen",                 salesScreenVariant},
-    {program::kNevrik,  Place::aroundBackOffice, "",   "",                             standInVariant},
+    {program::kNevrik,  Place::aroundBackOffice, "",   "",                             diskFullVariant},
     {program::kLormat,  Place::aroundBackOffice, "",   "",                             standInVariant},
     {program::kWendra,  Place::aroundBackOffice, "",   "",                             standInVariant},
     {program::kSolvik,  Place::aroundBackOffice, "",   "",                             standInVariant},

@@ -49,13 +49,22 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
     check::Store afterCompletion;
     const check::Findings toRepair =
         completed.empty() ? findings : checkStore(disk, afterCompletion);
-    for (const std::string& done : completed)
-        out << done << "\n";
-    for (const std::string& done :
-         check::repairStore(disk, completed.empty() ? store : afterCompletion, toRepair, backup))
-        out << done << "\n";
-    if (!backup.folder().empty())
-        out << "originals copied to " << backup.folder().string() << "/\n";
+    std::vector<std::string> done = completed;
+    // What changed, and where the originals are, is told also when a repair fails.
+    const auto tell = [&] {
+        for (const std::string& line : done)
+            out << line << "\n";
+        if (!backup.folder().empty())
+            out << "originals copied to " << backup.folder().string() << "/\n";
+    };
+    try {
+        check::repairStore(disk, completed.empty() ? store : afterCompletion, toRepair, backup,
+                           done);
+    } catch (const std::exception&) {
+        tell();
+        throw;
+    }
+    tell();
     check::Store after;
     const std::size_t left = checkStore(disk, after).all().size();
     out << "check: " << counted(findings.all().size(), "finding") << "; after the repairs "
@@ -80,6 +89,7 @@ check::Findings checkStore(platform::Disk& disk, check::Store& store) {
     check::checkReals(store, findings);
     check::checkIndex(store, findings);
     check::checkCategorySets(store, findings);
+    check::checkNameCases(disk, findings);
     check::checkUnfinishedChange(disk, findings);
     return findings;
 }

@@ -136,14 +136,13 @@ void copyUncoveredRecords(DiskRecordIo& io, platform::Disk& disk, const RecordTa
 }
 
 // Writes the new file whole under a temporary name on the same drive and then puts it
-// in place of the old one in one step, so a failure leaves the old file as it was.
+// in place of the old one in one step, so a failure leaves the old file as it was. The
+// temporary file is created new: anything at its name is someone's and stops the import.
 void replaceFile(DiskRecordIo& io, platform::Disk& disk, const RecordTable& table,
                  const std::string& name, const std::vector<Row>& rows) {
     const std::string temporary = name.substr(0, name.size() - 4) + ".TMP";
-    const platform::Status stale = disk.remove(temporary);
-    if (stale.error != platform::kFileNotFound) requireOk(stale, temporary);
+    io.create(kReplacementSlot, temporary, table.recordLength);
     try {
-        io.open(kReplacementSlot, temporary, table.recordLength);
         if (table.onlyRow) copyUncoveredRecords(io, disk, table, name);
         for (const Row& row : rows)
             writeRow(io, table, row);

@@ -1,6 +1,7 @@
 #include "tools/setup_command.h"
 
 #include "common/program_table.h"
+#include "platform/core/file_names.h"
 #include "platform/core/store_lock.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
@@ -279,6 +280,23 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The file as the store spells it: a name the programs see whatever its case is the same
+// file, never a second one beside it.
+std::filesystem::path storeSpelling(const std::filesystem::path& dir,
+                                    const std::filesystem::path& relative) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(dir / relative, ec).type() !=
+        std::filesystem::file_type::not_found)
+        return relative;
+    const std::string wanted = relative.filename().string();
+    for (std::filesystem::directory_iterator entry(dir / relative.parent_path(), ec), end;
+         !ec && entry != end; entry.increment(ec)) {
+        const std::string found = entry->path().filename().string();
+        if (platform::sameNameIgnoringCase(found, wanted)) return relative.parent_path() / found;
+    }
+    return relative;
+}
+
 // Over an earlier store only the set-up's own files are written; one that holds
 // other bytes than the set-up writes (a store's data, changed settings) first moves
 // to the backup folder. Nothing else is touched.
@@ -289,9 +307,10 @@ void createStore(const SetupOptions& options, const std::vector<BroughtFile>& br
         std::filesystem::create_directories(dir / std::string(1, drive));
     const StoreFiles files = storeFiles(options, brought);
     for (const StoreFile& file : files.files()) {
-        const std::filesystem::path path = dir / file.relative;
+        const std::filesystem::path relative = storeSpelling(dir, file.relative);
+        const std::filesystem::path path = dir / relative;
         const std::optional<std::string> before = existingBytes(path);
-        if (before && *before != file.bytes) backup.moveIn(file.relative);
+        if (before && *before != file.bytes) backup.moveIn(relative);
         writeBytes(path, file.bytes);
     }
 }
