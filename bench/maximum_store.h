@@ -3,9 +3,14 @@
 // A store at the limits of the files, for the benchmarks: 32,767 customers, all filed
 // under S, and as many items as asked for, in a machine directory removed when the
 // process ends.
+#include "records/byte_fields.h"
 #include "records/customer_record.h"
+#include "records/index_builder.h"
 #include "records/inventory_record.h"
+#include "records/journal_record.h"
+#include "records/memory_record_io.h"
 #include "records/record_file.h"
+#include "records/sales_item_record.h"
 #include "tools/setup_command.h"
 
 #include <filesystem>
@@ -19,6 +24,8 @@
 namespace vantro::bench {
 
 namespace fs = std::filesystem;
+
+inline constexpr int kMaxRecords = 32767;
 
 template <class Record, class Encode>
 void writeRecords(const fs::path& file, const std::vector<Record>& records, Encode encode) {
@@ -58,6 +65,53 @@ inline fs::path makeMaximumStore(const std::string& name, int items) {
     }
     writeRecords(machine / "C" / "INVENTRY.DAT", inventory, records::encodeInventoryRecord);
     return machine;
+}
+
+inline std::vector<std::uint8_t> fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// Fills a maximum store's other files to the limit too: 32,767 journal entries and
+// sales records (both counted in CONTROL.DAT), the key index built as the index
+// rebuild builds it, and a year-to-date set.
+inline void fillEveryFile(const fs::path& machine) {
+    const fs::path c = machine / "C";
+    std::vector<records::JournalRecord> journal(kMaxRecords);
+    std::vector<records::SalesItemRecord> sales(kMaxRecords);
+    for (int n = 0; n < kMaxRecords; ++n) {
+        auto& entry = journal[static_cast<std::size_t>(n)];
+        entry.customerNumber = static_cast<std::int16_t>(1 + n % 100);
+        entry.dayOfYear = static_cast<std::int16_t>(1 + n % 366);
+        entry.cash = 10.5f + static_cast<float>(n % 50);
+        auto& sale = sales[static_cast<std::size_t>(n)];
+        sale.status = 'S';
+        sale.soldMonth = static_cast<std::int16_t>(1 + n % 12);
+        sale.soldDay = static_cast<std::int16_t>(1 + n % 28);
+        sale.price = 19.95f;
+    }
+    writeRecords(c / "JOURNAL.DAT", journal, records::encodeJournalRecord);
+    writeRecords(c / "SUBINV.DAT", sales, records::encodeSalesItemRecord);
+
+    auto control = fileBytes(c / "CONTROL.DAT");
+    records::putInt16(control, 104, kMaxRecords);
+    records::putInt16(control, 106, kMaxRecords);
+    writeBytes(c / "CONTROL.DAT", control);
+
+    records::MemoryRecordIo io;
+    io.open(1, records::kInventoryRecordLength, fileBytes(c / "INVENTRY.DAT"));
+    io.open(2, records::kCustomerRecordLength, fileBytes(c / "CUSTFILE.DAT"));
+    records::IndexBuilder index(records::KeptRecords{});
+    index.fileInventory(io, 1, {});
+    index.fileCustomers(io, 2, {});
+    writeBytes(c / "FILEKEYS.DAT", index.bytes());
+    writeBytes(c / "SJYTDCAT.DAT", std::vector<std::uint8_t>(4 * 254, 0));
 }
 
 } // namespace vantro::bench

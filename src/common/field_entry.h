@@ -32,7 +32,7 @@ struct FieldEntry {
     double highestCharacter = 126;
     int leadCharacter = 0;
 
-    std::string entryText;
+    std::string entryText{};
     double entryValue = 0;
 
     void enterField(Frame& frame);

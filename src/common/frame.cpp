@@ -197,6 +197,12 @@ void Frame::remove(std::string_view name) {
     attempt([&] { return machine_.disk.remove(name); });
 }
 
+void Frame::openEmptyRecords(int slot, std::string_view name, int recordLength) {
+    openOutput(slot, name);
+    close(slot);
+    openRandom(slot, name, recordLength);
+}
+
 void Frame::rename(std::string_view from, std::string_view to) {
     attempt([&] { return machine_.disk.rename(from, to); });
 }

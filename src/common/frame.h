@@ -7,7 +7,7 @@
 #include "platform/pc/machine.h"
 #include "records/control_record.h"
 #include "records/mbf.h"
-#include "records/record_io.h"
+#include "records/record_files.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ struct ResumeAtPlace {
 // the one error handler with its drive search, the printer check, and program
 // transfer. Every file and printer operation goes through `attempt`, which hands a
 // failure to `handleError`; programs never look at error codes themselves.
-class Frame : public records::RecordIo {
+class Frame : public records::RecordFiles {
   public:
     static constexpr int kControlSlot = 15;
     static constexpr const char* kBlankLine =
@@ -96,6 +96,13 @@ class Frame : public records::RecordIo {
     std::vector<std::uint8_t> readRecords(int slot, std::int64_t first, std::int64_t count);
     void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
     std::int64_t fileLength(int slot) override;
+    // Whole-file record work shared with the tools, through the same handler.
+    void openRecords(int slot, std::string_view name, int recordLength) override {
+        openRandom(slot, name, recordLength);
+    }
+    void openEmptyRecords(int slot, std::string_view name, int recordLength) override;
+    void closeRecords(int slot) override { close(slot); }
+    void renameFile(std::string_view from, std::string_view to) override { rename(from, to); }
 
     // Printer: the readiness check and its question.
     void checkPrinter();

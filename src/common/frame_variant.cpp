@@ -66,6 +66,15 @@ FrameVariant indexRebuildVariant() {
     return v;
 }
 
+FrameVariant salesScreenVariant() {
+    FrameVariant variant;
+    variant.programName = program::kGastol;
+    // A receipt is not worth ending a sale for: the operator may ignore the printer.
+    variant.asksOnPrinterErrors = true;
+    variant.remembersIgnore = true;
+    return variant;
+}
+
 FrameVariant standInVariant() {
     return FrameVariant{};
 }

@@ -38,6 +38,7 @@ FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
 // The programs around the back office while they stand in for the full programs.
+FrameVariant salesScreenVariant();    // GASTOL
 FrameVariant standInVariant();
 
 } // namespace vantro::common

@@ -55,7 +55,7 @@ inline constexpr std::array<ProgramInfo, 15> kProgramTable{{
     {program::kVosker,  Place::backOffice,       "F8", "Index recreation",             indexRebuildVariant},
     {program::kHeldan,  Place::backOffice,       "F9", "Operating manual",             nullptr},
     {program::kObrin,   Place::aroundBackOffice, "",   "",                             standInVariant},
-    {program::kGastol,  Place::aroundBackOffice, "",   "",                             standInVariant},
+    {program::kGastol,  Place::aroundBackOffice, "S",  "Sales screen",                 salesScreenVariant},
     {program::kNevrik,  Place::aroundBackOffice, "",   "",                             standInVariant},
     {program::kLormat,  Place::aroundBackOffice, "",   "",                             standInVariant},
     {program::kWendra,  Place::aroundBackOffice, "",   "",                             standInVariant},

@@ -82,6 +82,42 @@ void printHeading(ReportRun& run) {
     printerOnly(run, [](Line& line) { line.text(kRule).end(); });
 }
 
+// A period comes from the archived days: on a diskette installation the archive
+// diskette (behind its zero set), on a hard disk the year-to-date file (behind the
+// year-to-date set).
+void loadPeriodTotals(ReportRun& run) {
+    if (!run.hardDiskInstallation) {
+        common::writeMessage(run.frame, 16, 1,
+                             "INSERT VANTRO ARCHIVE DISKETTE IN DRIVE A. PRESS ANY KEY");
+        run.frame.machine().keyboard.waitKey();
+        run.archiveDisketteIn = true;
+        run.dataDrive = "A:";
+    }
+    openYearToDateFile(run);
+    const std::int64_t firstSet =
+        run.hardDiskInstallation ? records::kFirstArchivedRecord : records::yearToDateSetRecords[0];
+    loadCategoryTotals(run, archivedPeriodSet(run, firstSet));
+}
+
+// A day with no sales leaves its set dated 0: it is saved under the day of the run,
+// so that as an archived day it never counts as before every period.
+std::int16_t daySetDate(const ReportRun& run, const records::CategoryTotalsSet& day) {
+    const std::int16_t date = day.records[3].dateWord;
+    if (date != 0) return date;
+    const common::DateParts today = common::readToday(run.frame.machine().clock.dateText());
+    return static_cast<std::int16_t>(
+        common::dayOfYearFromDate(run.daysInMonth, today.month, today.day));
+}
+
+void loadDayTotals(ReportRun& run) {
+    run.frame.close(kSetSlot);
+    run.frame.openRandom(kSetSlot, kKeyIndexName, static_cast<int>(records::kCategoryRecordLength));
+    const records::CategoryTotalsSet day =
+        records::readCategoryTotalsSet(run.frame, kSetSlot, records::dailySetRecords);
+    loadCategoryTotals(run, day);
+    run.daySetDate = daySetDate(run, day);
+}
+
 } // namespace
 
 void loadCategoryTotals(ReportRun& run, const records::CategoryTotalsSet& set) {
@@ -129,23 +165,10 @@ void categoryReportAndExport(ReportRun& run) {
 
 void dailyCategoryPass(ReportRun& run) {
     run.reportPassName = "DAILY";
-    if (run.periodReport && !run.hardDiskInstallation) {
-        common::writeMessage(run.frame, 16, 1,
-                             "INSERT VANTRO ARCHIVE DISKETTE IN DRIVE A. PRESS ANY KEY");
-        run.frame.machine().keyboard.waitKey();
-        run.archiveDisketteIn = true;
-        run.dataDrive = "A:";
-        openYearToDateFile(run);
-        loadCategoryTotals(run, archivedPeriodSet(run));
-    } else {
-        run.frame.close(kSetSlot);
-        run.frame.openRandom(kSetSlot, kKeyIndexName,
-                             static_cast<int>(records::kCategoryRecordLength));
-        const records::CategoryTotalsSet day =
-            records::readCategoryTotalsSet(run.frame, kSetSlot, records::dailySetRecords);
-        loadCategoryTotals(run, day);
-        run.daySetDate = day.records[3].dateWord;
-    }
+    if (run.periodReport)
+        loadPeriodTotals(run);
+    else
+        loadDayTotals(run);
     categoryReportAndExport(run);
 }
 

@@ -21,19 +21,10 @@ struct WorkingTotals {
     records::PriceGroupTotals priceA{};
 };
 
-// Where a category's four figures sit in a price group's table (c from 1 to 26).
-constexpr std::size_t rentalAmountIndex(int c) {
-    return static_cast<std::size_t>(c - 1);
-}
-constexpr std::size_t salesAmountIndex(int c) {
-    return static_cast<std::size_t>(25 + c);
-}
-constexpr std::size_t rentalCountIndex(int c) {
-    return static_cast<std::size_t>(51 + c);
-}
-constexpr std::size_t salesCountIndex(int c) {
-    return static_cast<std::size_t>(77 + c);
-}
+using records::rentalAmountIndex;
+using records::rentalCountIndex;
+using records::salesAmountIndex;
+using records::salesCountIndex;
 
 // Adds a set onto the tables, value by value in single precision.
 void addSet(WorkingTotals& totals, const records::CategoryTotalsSet& set);

@@ -61,7 +61,9 @@ void saveYearToDate(ReportRun& run) {
     run.screen().write("Saving Category Reports ...");
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
-    replaceYearToDateSet(run, setFromTotals(run.working, run.daySetDate));
+    // On a hard disk the day is archived in the same file, in the same rename.
+    records::replaceYearToDateSet(run.frame, yearToDateFile(run),
+                                  setFromTotals(run.working, run.daySetDate), true);
 }
 
 // The archive diskette takes the master's place in drive A and receives the day's
@@ -80,15 +82,16 @@ void archiveDay(ReportRun& run) {
 void resetDailyTotals(ReportRun& run) {
     run.frame.close(kSetSlot);
     run.frame.openRandom(kSetSlot, kKeyIndexName, static_cast<int>(records::kCategoryRecordLength));
-    writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
-                         records::CategoryTotalsSet{});
+    records::writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
+                                  records::CategoryTotalsSet{});
     run.frame.close(kSetSlot);
 }
 
 void resetYearToDate(ReportRun& run) {
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
-    replaceYearToDateSet(run, records::CategoryTotalsSet{});
+    records::replaceYearToDateSet(run.frame, yearToDateFile(run), records::CategoryTotalsSet{},
+                                  false);
 }
 
 } // namespace

@@ -39,6 +39,20 @@ inline constexpr SetRecordNumbers yearToDateSetRecords{1, 2, 3, 4};
 // of its count record.
 using PriceGroupTotals = std::array<float, 2 * kCategoryValueCount>;
 
+// Where a category's four figures sit in a price group's table (c from 1 to 26).
+constexpr std::size_t rentalAmountIndex(int c) {
+    return static_cast<std::size_t>(c - 1);
+}
+constexpr std::size_t salesAmountIndex(int c) {
+    return static_cast<std::size_t>(25 + c);
+}
+constexpr std::size_t rentalCountIndex(int c) {
+    return static_cast<std::size_t>(51 + c);
+}
+constexpr std::size_t salesCountIndex(int c) {
+    return static_cast<std::size_t>(77 + c);
+}
+
 CategoryRecord decodeCategoryRecord(std::span<const std::uint8_t> bytes);
 // A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kCategoryRecordLength> encodeCategoryRecord(const CategoryRecord& record);

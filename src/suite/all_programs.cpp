@@ -1,5 +1,6 @@
 #include "suite/all_programs.h"
 
+#include "billing/wendra.h"
 #include "common/program_table.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
@@ -10,6 +11,7 @@
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
+#include "sales_screen/gastol.h"
 #include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
@@ -37,10 +39,10 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kVosker,  index_rebuild::runVosker},
     {common::program::kHeldan,  manual_viewer::runHeldan},
     {common::program::kObrin,   runMainMenu},
-    {common::program::kGastol,  runSalesScreen},
+    {common::program::kGastol,  sales_screen::runGastol},
     {common::program::kNevrik,  disk_full::runNevrik},
     {common::program::kLormat,  runCustomerMaintenance},
-    {common::program::kWendra,  runBilling},
+    {common::program::kWendra,  billing::runWendra},
     {common::program::kSolvik,  runInventoryMenu},
     // clang-format on
 };

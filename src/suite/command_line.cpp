@@ -2,11 +2,13 @@
 
 #include "common/program_table.h"
 #include "suite/run_command.h"
+#include "tools/backup_command.h"
 #include "tools/check_command.h"
 #include "tools/export_command.h"
 #include "tools/format_command.h"
 #include "tools/import_command.h"
 #include "tools/print_pdf_command.h"
+#include "tools/restore_command.h"
 #include "tools/setup_command.h"
 
 #include <ostream>
@@ -29,6 +31,8 @@ constexpr const char* kUsage =
 
   vantro setup DIR [--demo] [--diskette] [store options]
       Creates a machine directory.
+  vantro setup DIR --from FOLDER [--force]
+      Moves a store in from a copy of its old installation (exit 2: check findings).
   vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
   vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
   vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
@@ -37,6 +41,10 @@ constexpr const char* kUsage =
   vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf
       Renders the printer output (LPT1.PRN of DIR, or FILE), or its Nth print job,
       as the printer's pages in a PDF.
+  vantro backup [--machine DIR] [--to FOLDER]
+      Takes a copy of the store's files now, into DIR/backups or FOLDER.
+  vantro restore [--machine DIR] --list | [--force] DATE [FILE...]
+      Lists the copies, or puts back the store (or the files) as the copy DATE holds it.
 )";
 
 // The usage, ending with the programs `run` can start.
@@ -80,6 +88,8 @@ int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& 
     if (command == "check") return tools::runCheckCommand(rest, out, err);
     if (command == "format") return tools::runFormatCommand(rest, out, err);
     if (command == "print-pdf") return tools::runPrintPdfCommand(rest, out, err);
+    if (command == "backup") return tools::runBackupCommand(rest, out, err);
+    if (command == "restore") return tools::runRestoreCommand(rest, out, err);
     err << "error: unknown command " << command << " (see vantro --help)\n";
     return 1;
 }

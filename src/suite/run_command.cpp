@@ -5,6 +5,8 @@
 #include "platform/terminal/terminal_backend.h"
 #include "suite/supervisor.h"
 #include "suite/watchdog.h"
+#include "tools/daily_copy.h"
+#include "tools/store_copy.h"
 
 #include <algorithm>
 #include <atomic>
@@ -68,7 +70,8 @@ struct Run {
     std::unique_ptr<platform::Backend> backend;
 };
 
-void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& run) {
+void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& run,
+             std::ostream& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.machineDir, ec))
         throw RunError("no machine directory " + options.machineDir.string() +
@@ -89,6 +92,11 @@ void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& ru
     } catch (const std::exception& e) {
         throw RunError(e.what());
     }
+    // The store as it was before this run changes it, taken before the terminal opens
+    // so that what could not be done stays readable above the run.
+    if (const auto today = tools::storeDate(run.clock->dateText()))
+        if (const auto trouble = tools::takeDailyCopy(options.machineDir, run.config, *today))
+            err << *trouble << '\n';
     if (!options.keysFile) {
         try {
             run.backend = std::make_unique<platform::TerminalBackend>();
@@ -128,7 +136,7 @@ int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std:
             _exit(1);
         });
     try {
-        prepare(options, programs, run);
+        prepare(options, programs, run, err);
     } catch (const RunError& e) {
         watchdog.reset();
         err << "error: " << e.what() << '\n';

@@ -87,19 +87,9 @@ void runMainMenu(platform::Machine& machine) {
     }
 }
 
-void runSalesScreen(platform::Machine& machine) {
-    runOutsideProgram(machine, common::program::kGastol, "SALES SCREEN",
-                      "Rings up rentals and sales at the counter.");
-}
-
 void runCustomerMaintenance(platform::Machine& machine) {
     runOutsideProgram(machine, common::program::kLormat, "CUSTOMER MAINTENANCE",
                       "Adds, edits and deletes customer accounts.");
-}
-
-void runBilling(platform::Machine& machine) {
-    runOutsideProgram(machine, common::program::kWendra, "BILLING",
-                      "Prints the customers' statements.");
 }
 
 void runInventoryMenu(platform::Machine& machine) {

@@ -8,9 +8,7 @@ namespace vantro::suite {
 // main menu of the nine programs, and one screen each for the others, which lead back
 // to the menu.
 void runMainMenu(platform::Machine& machine);
-void runSalesScreen(platform::Machine& machine);
 void runCustomerMaintenance(platform::Machine& machine);
-void runBilling(platform::Machine& machine);
 void runInventoryMenu(platform::Machine& machine);
 
 } // namespace vantro::suite

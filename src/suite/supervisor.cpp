@@ -45,8 +45,10 @@ Outcome Supervisor::run(std::string program) {
         resetDevices();
         if (!next && returnsToTheMenu(program, startedBy)) next = common::program::kObrin;
         if (!next) return {"ended: exit", 0};
+        // A program starting itself again after a function goes on running.
+        const bool again = *next == program;
         startedBy = std::exchange(program, *next);
-        if (endAtOutsidePrograms_ && programs_.isOutsideSystem(program))
+        if (endAtOutsidePrograms_ && !again && programs_.isOutsideSystem(program))
             return {"ended: start " + program, 0};
     }
 }

@@ -36,18 +36,6 @@ CheckOptions parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-check::Findings checkStore(platform::Disk& disk, check::Store& store) {
-    check::Findings findings;
-    store = check::loadStore(disk, findings);
-    check::checkRecordLengths(store, findings);
-    check::checkCounts(store, findings);
-    check::checkRecordFields(store, findings);
-    check::checkReals(store, findings);
-    check::checkIndex(store, findings);
-    check::checkCategorySets(store, findings);
-    return findings;
-}
-
 std::string counted(std::size_t n, const std::string& what) {
     return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
@@ -55,7 +43,16 @@ std::string counted(std::size_t n, const std::string& what) {
 int repair(const CheckOptions& options, platform::Disk& disk, const check::Store& store,
            const check::Findings& findings, std::ostream& out) {
     BackupFolder backup(options.machineDir, std::chrono::system_clock::now());
-    for (const std::string& done : check::repairStore(disk, store, findings, backup))
+    // An unfinished sale is completed first: the other findings may be its half-written
+    // records, so the store is checked again before they are repaired.
+    const auto completed = check::completeUnfinishedChange(disk, findings, backup);
+    check::Store afterCompletion;
+    const check::Findings toRepair =
+        completed.empty() ? findings : checkStore(disk, afterCompletion);
+    for (const std::string& done : completed)
+        out << done << "\n";
+    for (const std::string& done :
+         check::repairStore(disk, completed.empty() ? store : afterCompletion, toRepair, backup))
         out << done << "\n";
     if (!backup.folder().empty())
         out << "originals copied to " << backup.folder().string() << "/\n";
@@ -67,6 +64,19 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
 }
 
 } // namespace
+
+check::Findings checkStore(platform::Disk& disk, check::Store& store) {
+    check::Findings findings;
+    store = check::loadStore(disk, findings);
+    check::checkRecordLengths(store, findings);
+    check::checkCounts(store, findings);
+    check::checkRecordFields(store, findings);
+    check::checkReals(store, findings);
+    check::checkIndex(store, findings);
+    check::checkCategorySets(store, findings);
+    check::checkUnfinishedChange(disk, findings);
+    return findings;
+}
 
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {

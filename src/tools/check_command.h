@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/pc/disk.h"
+#include "tools/check_store.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,5 +14,9 @@ namespace vantro::tools {
 // (after the repairs, with --repair), 2 when something was found, 1 when the check
 // could not run.
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Every check of the store on the disk: what was found, and the store as it was read.
+// Throws std::runtime_error when a file cannot be read.
+check::Findings checkStore(platform::Disk& disk, check::Store& store);
 
 } // namespace vantro::tools

@@ -11,7 +11,7 @@
 namespace vantro::tools::check {
 
 // The repairs that lose nothing; anything else is reported and left.
-enum class Repair { none, cutPartialRecord, lowerCount, rebuildIndex };
+enum class Repair { none, cutPartialRecord, lowerCount, rebuildIndex, completeChange };
 
 struct Finding {
     std::string

@@ -6,6 +6,7 @@
 #include "records/inventory_record.h"
 #include "records/memory_record_io.h"
 #include "tools/disk_record_io.h"
+#include "tools/unfinished_change.h"
 
 #include <algorithm>
 #include <optional>
@@ -138,6 +139,31 @@ std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
     for (const Change& change : changes)
         replace(disk, *change.file, change.bytes, backup);
     return done;
+}
+
+std::vector<std::string> completeUnfinishedChange(platform::Disk& disk, const Findings& findings,
+                                                  BackupFolder& backup) {
+    const bool wanted = std::any_of(findings.all().begin(), findings.all().end(),
+                                    [](const Finding& f) { return f.repair == Repair::completeChange; });
+    if (!wanted) return {};
+    const auto unfinished = UnfinishedChange::find(disk);
+    if (!unfinished || !unfinished->note() || unfinished->conflict()) return {};
+    std::vector<std::string> copied;
+    for (const records::RecordChange& change : unfinished->note()->changes) {
+        const auto original = disk.hostPath(change.file);
+        if (!original) throw std::runtime_error(change.file + ": not found on the host");
+        if (std::find(copied.begin(), copied.end(), change.file) != copied.end()) continue;
+        if (std::filesystem::exists(*original))
+            backup.copyIn(original->lexically_relative(disk.machineDir()));
+        copied.push_back(change.file);
+    }
+    // The note itself goes with the originals: the tool removes it once completed.
+    if (const auto note = disk.hostPath(records::kChangeNoteName))
+        backup.copyIn(note->lexically_relative(disk.machineDir()));
+    if (unfinished->complete() != records::ChangeOutcome::done)
+        throw std::runtime_error(unfinished->describe() + " could not be completed");
+    return {"completed " + unfinished->describe() + " from " +
+            std::string(records::kChangeNoteName)};
 }
 
 } // namespace vantro::tools::check

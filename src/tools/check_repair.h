@@ -20,4 +20,9 @@ namespace vantro::tools::check {
 std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
                                      const Findings& findings, BackupFolder& backup);
 
+// Completes the unfinished change that the findings found completable, the files it
+// writes first copied into the backup folder; what was done, one line (none without one).
+std::vector<std::string> completeUnfinishedChange(platform::Disk& disk, const Findings& findings,
+                                                  BackupFolder& backup);
+
 } // namespace vantro::tools::check

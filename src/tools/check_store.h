@@ -53,6 +53,9 @@ void checkIndex(const Store& store, Findings& findings);
 // The year-to-date file and its archive.
 void checkCategorySets(const Store& store, Findings& findings);
 
+// A sale (or void) that stopped before all its records were written: its change note.
+void checkUnfinishedChange(platform::Disk& disk, Findings& findings);
+
 // The records of a file the programs use: up to the count for the journal and the
 // sales file, every whole record for the others.
 std::int64_t recordsInUse(const Store& store, const StoreFile& file);

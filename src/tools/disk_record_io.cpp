@@ -42,6 +42,20 @@ void DiskRecordIo::open(int slot, std::string_view name, std::size_t recordLengt
     names_.at(static_cast<std::size_t>(slot)) = name;
 }
 
+// A file of that name may be someone's: it is never emptied.
+void DiskRecordIo::openEmptyRecords(int slot, std::string_view name, int recordLength) {
+    const platform::Status there = disk_.probe(name);
+    if (there.ok()) throw std::runtime_error(std::string(name) + " is in the way");
+    if (there.error != platform::kFileNotFound) requireOk(there, name);
+    requireOk(disk_.openOutput(slot, name), name);
+    requireOk(disk_.close(slot), name);
+    open(slot, name, static_cast<std::size_t>(recordLength));
+}
+
+void DiskRecordIo::renameFile(std::string_view from, std::string_view to) {
+    requireOk(disk_.rename(from, to), from);
+}
+
 void DiskRecordIo::close(int slot) {
     requireOk(disk_.close(slot), nameIn(slot));
     if (slot >= 1 && slot <= platform::Disk::kSlotCount)

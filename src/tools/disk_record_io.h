@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/pc/disk.h"
 #include "platform/core/error.h"
-#include "records/record_io.h"
+#include "platform/pc/disk.h"
+#include "records/record_files.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,7 @@ void requireOk(platform::Status status, std::string_view name);
 
 // Record access for the tools, straight on the disk: there is no operator to ask, so
 // the first failure ends the work with a message naming the file.
-class DiskRecordIo : public records::RecordIo {
+class DiskRecordIo : public records::RecordFiles {
   public:
     explicit DiskRecordIo(platform::Disk& disk) : disk_(disk) {}
 
@@ -33,6 +33,12 @@ class DiskRecordIo : public records::RecordIo {
     std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override;
     void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
     std::int64_t fileLength(int slot) override;
+    void openRecords(int slot, std::string_view name, int recordLength) override {
+        open(slot, name, static_cast<std::size_t>(recordLength));
+    }
+    void openEmptyRecords(int slot, std::string_view name, int recordLength) override;
+    void closeRecords(int slot) override { close(slot); }
+    void renameFile(std::string_view from, std::string_view to) override;
 
   private:
     std::string nameIn(int slot) const;

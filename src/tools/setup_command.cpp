@@ -8,12 +8,15 @@
 #include "records/memory_record_io.h"
 #include "records/record_file.h"
 #include "tools/backup_folder.h"
+#include "tools/check_command.h"
 #include "tools/demo_store.h"
 #include "tools/dif_template.h"
 #include "tools/manual_text.h"
+#include "tools/move_in.h"
 #include "tools/standard_printer_codes.h"
 #include "tools/store_layout.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -34,6 +37,8 @@ struct SetupOptions {
     std::string address1 = "120 MAIN STREET";
     std::string address2 = "SPRINGFIELD";
     std::string address3 = "TEL (555) 555-0142";
+    // A copy of an old installation whose store moves in (--from).
+    std::optional<std::filesystem::path> from;
 };
 
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
@@ -50,6 +55,15 @@ void checkWidth(const std::string& what, const std::string& text, std::size_t wi
                                     " characters");
 }
 
+// A store moving in keeps its own control record: its name, letterhead and display.
+bool givesStoreDetails(const std::vector<std::string>& args) {
+    constexpr std::string_view kDetails[] = {"--store-name", "--address1", "--address2",
+                                             "--address3", "--mono"};
+    return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
+        return std::find(std::begin(kDetails), std::end(kDetails), arg) != std::end(kDetails);
+    });
+}
+
 SetupOptions parseOptions(const std::vector<std::string>& args) {
     SetupOptions options;
     bool haveDir = false;
@@ -61,6 +75,8 @@ SetupOptions parseOptions(const std::vector<std::string>& args) {
             options.layout.diskette = true;
         else if (arg == "--force")
             options.force = true;
+        else if (arg == "--from")
+            options.from = takeValue(args, i);
         else if (arg == "--mono")
             options.mono = true;
         else if (arg == "--store-name")
@@ -80,6 +96,9 @@ SetupOptions parseOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown argument " + arg);
     }
     if (!haveDir) throw std::invalid_argument("setup needs a directory");
+    if (options.from && (options.demo || options.layout.diskette || givesStoreDetails(args)))
+        throw std::invalid_argument("--from sets up a hard disk with the store's own control "
+                                    "record: no --demo, --diskette or store options");
     checkWidth("--store-name", options.storeName, 25);
     checkWidth("--address1", options.address1, 25);
     checkWidth("--address2", options.address2, 14);
@@ -111,6 +130,18 @@ class StoreFiles {
     }
     void addMachineFile(const std::string& name, std::string bytes) {
         files_.push_back({name, std::move(bytes)});
+    }
+    // The file of that name on the data drive replaced by the bytes, or added.
+    void replaceData(const std::string& name, std::string bytes) {
+        const std::filesystem::path relative =
+            std::filesystem::path(std::string(1, layout_.dataDrive())) / name;
+        for (StoreFile& file : files_) {
+            if (file.relative == relative) {
+                file.bytes = std::move(bytes);
+                return;
+            }
+        }
+        files_.push_back({relative, std::move(bytes)});
     }
     const std::vector<StoreFile>& files() const { return files_; }
 
@@ -213,7 +244,7 @@ void addDemoFiles(StoreFiles& files, records::ControlRecord& control) {
     files.addData("FILEKEYS.DAT", data.bytes(kIndexSlot));
 }
 
-StoreFiles storeFiles(const SetupOptions& options) {
+StoreFiles storeFiles(const SetupOptions& options, const std::vector<BroughtFile>& brought) {
     const StoreLayout& layout = options.layout;
     StoreFiles files(layout);
     files.addMachineFile("machine.conf", machineConf(layout));
@@ -237,6 +268,8 @@ StoreFiles storeFiles(const SetupOptions& options) {
     files.add(layout.programDrive(), "MASK1.DIF", dif);
     files.addData("rovena.pcl", withCrLf(manualText()));
     files.addData("MOKSEN", withCrLf(noticeText()));
+    for (const BroughtFile& file : brought)
+        files.replaceData(file.name, file.bytes);
     return files;
 }
 
@@ -258,17 +291,31 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 // Over an earlier store only the set-up's own files are written; one that holds
 // other bytes than the set-up writes (a store's data, changed settings) first moves
 // to the backup folder. Nothing else is touched.
-void createStore(const SetupOptions& options, BackupFolder& backup) {
+void createStore(const SetupOptions& options, const std::vector<BroughtFile>& brought,
+                 BackupFolder& backup) {
     const std::filesystem::path& dir = options.layout.machineDir;
     for (char drive : {'A', 'B', 'C'})
         std::filesystem::create_directories(dir / std::string(1, drive));
-    const StoreFiles files = storeFiles(options);
+    const StoreFiles files = storeFiles(options, brought);
     for (const StoreFile& file : files.files()) {
         const std::filesystem::path path = dir / file.relative;
         const std::optional<std::string> before = existingBytes(path);
         if (before && *before != file.bytes) backup.moveIn(file.relative);
         writeBytes(path, file.bytes);
     }
+}
+
+// The store is set up from the copy, never into it: neither holds the other.
+void checkApart(const std::filesystem::path& dir, const std::filesystem::path& from) {
+    const auto inside = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        const std::filesystem::path relative = a.lexically_relative(b);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    const auto target = std::filesystem::weakly_canonical(std::filesystem::absolute(dir));
+    const auto source = std::filesystem::weakly_canonical(std::filesystem::absolute(from));
+    if (inside(target, source) || inside(source, target))
+        throw std::runtime_error(dir.string() + " and " + from.string() +
+                                 " overlap; the store is set up outside the copy");
 }
 
 void tellMoves(const BackupFolder& backup, std::ostream& out) {
@@ -282,19 +329,33 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
     try {
         SetupOptions options = parseOptions(args);
         checkTarget(options);
+        std::optional<StoreSource> source;
+        std::vector<BroughtFile> brought;
+        if (options.from) {
+            checkApart(options.layout.machineDir, *options.from);
+            source = readStoreSource(*options.from);
+            brought = broughtFiles(*source);
+        }
         std::filesystem::create_directories(options.layout.machineDir);
-        const auto lock = platform::StoreLock::acquire(
+        std::optional<platform::StoreLock> lock = platform::StoreLock::acquire(
             options.layout.machineDir, options.force ? "vantro setup --force" : "vantro setup");
         BackupFolder backup(options.layout.machineDir, std::chrono::system_clock::now());
         try {
-            createStore(options, backup);
+            createStore(options, brought, backup);
         } catch (const std::exception&) {
             tellMoves(backup, out);
             throw;
         }
         tellMoves(backup, out);
-        out << "store set up in " << options.layout.machineDir.string() << "\n";
-        return 0;
+        if (!source) {
+            out << "store set up in " << options.layout.machineDir.string() << "\n";
+            return 0;
+        }
+        reportMoveIn(*source, out);
+        out << "store moved in to " << options.layout.machineDir.string() << "\n";
+        lock.reset(); // the check reads the store as any reader does
+        // Findings do not undo the move: the operator decides on vantro check --repair.
+        return runCheckCommand({"--machine", options.layout.machineDir.string()}, out, err);
     } catch (const std::exception& e) {
         err << "error: " << e.what() << "\n";
         return 1;

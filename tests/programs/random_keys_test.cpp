@@ -1,4 +1,5 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
+#include "programs/gastol_random_keys.h"
 #include "programs/kapron_random_keys.h"
 #include "programs/melvor_random_keys.h"
 #include "programs/triska_random_keys.h"
@@ -41,7 +42,14 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start SOLVIK", "start OBRIN"},
      .moreShapes = testsupport::triskaStoreShapes(),
      .checkFiles = testsupport::triskaFileFaults},
+    {.program = "WENDRA",
+     .outcomes = {"start OBRIN", "start LORMAT"},
+     .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "NEVRIK", .outcomes = {"start OBRIN"}, .checkFiles = testsupport::dataFilesUnchanged},
+    {.program = "GASTOL",
+     .outcomes = {"start OBRIN", "start SOLVIK"},
+     .moreShapes = testsupport::gastolStoreShapes(),
+     .checkFiles = testsupport::gastolFileFaults},
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},

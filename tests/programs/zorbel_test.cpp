@@ -284,8 +284,9 @@ TEST(Zorbel, DailyRunOnAHardDiskSavesResetsAndExports) {
 
     expectPrintedDay(s.store.printedLines());
 
-    // Year-to-date totals saved in place of the stored ones, the day's totals cleared.
-    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kNewYear));
+    // Year-to-date totals saved in place of the stored ones and archived behind them,
+    // the day's totals cleared.
+    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kNewYear) + setBytes(kNewYear));
     EXPECT_FALSE(std::filesystem::exists(s.store.file("SJYTDCAT.TMP")));
     EXPECT_EQ(s.data("FILEKEYS.DAT"), keyIndexBefore.substr(0, 78 * 254) + setBytes(kZeroSet));
     EXPECT_FALSE(std::filesystem::exists(s.archive()));
@@ -334,11 +335,12 @@ TEST(Zorbel, DailyRunOnADisketteInstallationArchivesBetweenDiskSwaps) {
     EXPECT_EQ(next.result.lastErrorLine(), "ended: start OBRIN");
     const std::string archive = readFile(s.archive());
     ASSERT_EQ(archive.size(), 12u * 254);
-    // The day's set was cleared: the same totals, dated as the cleared set (0).
-    records::CategoryTotalsSet undated = kNewYear;
-    for (auto& record : undated.records)
-        record.dateWord = 0;
-    EXPECT_EQ(archive.substr(8 * 254), setBytes(undated));
+    // The day's set was cleared (dated 0): the same totals, dated with the day of the
+    // run, 24 May.
+    records::CategoryTotalsSet nextDay = kNewYear;
+    for (auto& record : nextDay.records)
+        record.dateWord = kToday + 1;
+    EXPECT_EQ(archive.substr(8 * 254), setBytes(nextDay));
 }
 
 // Runs that end early or leave the stored totals alone.
@@ -382,8 +384,8 @@ TEST(Zorbel, RunsThatSaveNothing) {
              EXPECT_EQ(listing.row(8), std::string(80, '-'));
              EXPECT_EQ(listing.row(9), "   0      104    0.00    0.00     0.00     0.00    0.00"
                                        "    0.00    0.00     0.00");
-             // A period on a hard disk reports the day's set, in one pass, and ends.
-             EXPECT_EQ(textLines(s.data("DA052386.DIF")).at(72), "0, 3");
+             // A period with no archived day reports nothing, in one pass, and ends.
+             EXPECT_EQ(textLines(s.data("DA052386.DIF")).at(72), "0, 0");
              EXPECT_FALSE(std::filesystem::exists(s.store.file("YT052386.DIF")));
              EXPECT_FALSE(screenShows(r.last(), "Save these totals"));
          }},
@@ -414,7 +416,8 @@ TEST(Zorbel, AYearToDateTotalThatOverflowsIsStoredAsTheLargestValue) {
     s.store.write("FILEKEYS.DAT", keyIndexWith(categorySet({{'A', 3, 1e38f}}, {}, kToday)));
     auto r = run(s, "P{Enter}{Enter}.03{Enter}.04{Enter}YYN");
     EXPECT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
-    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(categorySet({{'A', 43, largest}}, {}, kToday)));
+    const std::string saved = setBytes(categorySet({{'A', 43, largest}}, {}, kToday));
+    EXPECT_EQ(s.data("SJYTDCAT.DAT"), saved + saved);
 }
 
 TEST(Zorbel, EscapeLeavesForTheMenuOrGoesBackToTheFirstDate) {
@@ -484,15 +487,17 @@ TEST(Zorbel, PrinterAbsentAndIgnoredLeavesTheReportsOnTheScreen) {
     EXPECT_EQ(r.last().row(16), "");
     EXPECT_EQ(r.last().row(22), "Total                   $162.25             $162.25");
     EXPECT_FALSE(std::filesystem::exists(s.store.machine() / "LPT1.PRN"));
-    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kNewYear));
+    EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kNewYear) + setBytes(kNewYear));
 }
 
 TEST(Zorbel, MissingOrShortTemplateStillGivesTheExport) {
     // Nothing is asked on a hard disk once the dates are in: a period run shows the
-    // messages at its end.
+    // messages at its end. Its figures come from the one archived day, 43 rentals of A.
     const std::string keys = "S05/01/8605/23/86{Enter}{Enter}";
+    const std::string archived = setBytes(kStoredYear) + setBytes(kNewYear);
     {
         Store s;
+        s.store.write("SJYTDCAT.DAT", archived);
         std::filesystem::remove(s.store.file("MASK1.DIF"));
         auto r = run(s, keys);
         EXPECT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
@@ -502,11 +507,12 @@ TEST(Zorbel, MissingOrShortTemplateStillGivesTheExport) {
         ASSERT_EQ(lines.size(), 182u);
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[15], "\"DAILY RENTALS 05-23-1986\"");
-        EXPECT_EQ(lines[72], "0, 3");
+        EXPECT_EQ(lines[72], "0, 43");
         EXPECT_EQ(lines[73], "");
     }
     {
         Store s;
+        s.store.write("SJYTDCAT.DAT", archived);
         const std::vector<std::string> mask = textLines(s.data("MASK1.DIF"));
         std::string shortMask;
         for (std::size_t i = 0; i < 20; ++i)
@@ -518,7 +524,7 @@ TEST(Zorbel, MissingOrShortTemplateStillGivesTheExport) {
         ASSERT_EQ(lines.size(), 182u);
         EXPECT_EQ(lines[19], mask[19]);
         EXPECT_EQ(lines[20], "");
-        EXPECT_EQ(lines[72], "0, 3");
+        EXPECT_EQ(lines[72], "0, 43");
         EXPECT_EQ(lines[181], "");
     }
 }
@@ -554,6 +560,59 @@ TEST(Zorbel, PeriodOnADisketteInstallationTakesTheArchivedDaysApart) {
     EXPECT_EQ(lines.at(128), "0, 30");
     EXPECT_EQ(readFile(s.archive()), archive);
     EXPECT_EQ(s.data("SJYTDCAT.DAT"), setBytes(kStoredYear));
+}
+
+// A hard disk archives each saved day in the year-to-date file, behind the year's set,
+// and a period is the difference of two of those cumulative days.
+TEST(Zorbel, PeriodOnAHardDiskTakesTheDaysItSavedApart) {
+    Store s;
+    struct Day {
+        const char* clock;
+        records::CategoryTotalsSet sales;
+    };
+    const std::vector<Day> days = {
+        {"05-20-1986 18:00:00", categorySet({{'A', 10, 25}}, {}, 140)},
+        {"05-21-1986 18:00:00", categorySet({{'A', 5, 12.5f}, {'B', 1, 2}}, {}, 141)},
+        // A day without sales leaves its set dated 0: it is archived as day 142.
+        {"05-22-1986 18:00:00", categorySet({}, {}, 0)},
+        {"05-23-1986 18:00:00", categorySet({{'A', 7, 17.5f}, {'B', 2, 4}}, {}, 143)},
+    };
+    for (const Day& day : days) {
+        s.store.write("FILEKEYS.DAT", keyIndexWith(day.sales));
+        auto r =
+            runScenario(s.store.machine(), "ZORBEL", "S{Enter}{Enter}{Enter}{Enter}YYN", day.clock);
+        ASSERT_EQ(r.result.lastErrorLine(), "ended: start OBRIN") << day.clock;
+    }
+    // The year's set, then the four days, each the year so far.
+    const std::string file = s.data("SJYTDCAT.DAT");
+    ASSERT_EQ(file.size(), 20u * 254);
+    const records::CategoryTotalsSet lastDay = categorySet({{'A', 62, 155}, {'B', 3, 6}}, {}, 143);
+    EXPECT_EQ(file.substr(0, 4 * 254), setBytes(lastDay));
+    EXPECT_EQ(file.substr(16 * 254), setBytes(lastDay));
+    EXPECT_EQ(file.substr(12 * 254, 4 * 254),
+              setBytes(categorySet({{'A', 55, 137.5f}, {'B', 1, 2}}, {}, 142)));
+    EXPECT_EQ(file.substr(4 * 254, 4 * 254), setBytes(categorySet({{'A', 50, 125}}, {}, 140)));
+
+    // 21 to 23 May: the last day less 20 May; 22 and 23 May: less 21 May.
+    struct Period {
+        std::string range;
+        std::string rowA, rowB;
+    };
+    for (const Period& p :
+         {Period{"05/21/8605/23/86", "A          12 .800     30.00       0 .000      0.00",
+                 "B           3 .200      6.00       0 .000      0.00"},
+          Period{"05/22/8605/23/86", "A           7 .778     17.50       0 .000      0.00",
+                 "B           2 .222      4.00       0 .000      0.00"}}) {
+        std::filesystem::remove(s.store.machine() / "LPT1.PRN");
+        auto r = run(s, "P" + p.range + "{Enter}{Enter}");
+        ASSERT_EQ(r.result.lastErrorLine(), "ended: start OBRIN");
+        const std::vector<std::string> printed = s.store.printedLines();
+        const std::size_t report = lineContaining(printed, "DAILY CATEGORY REPORT");
+        ASSERT_LT(report + 7, printed.size()) << p.range;
+        EXPECT_EQ(printed[report + 6].substr(0, 51), p.rowA) << p.range;
+        EXPECT_EQ(printed[report + 7].substr(0, 51), p.rowB) << p.range;
+    }
+    EXPECT_EQ(s.data("SJYTDCAT.DAT"), file);
 }
 
 // A full disk while the stored totals are written: the operator is told, NEVRIK

@@ -43,7 +43,7 @@ void patchInt16(const fs::path& file, std::size_t offset, std::int16_t value) {
     writeFile(file, bytes);
 }
 
-// A year-to-date file of two sets: the zero set and one saved day.
+// A year-to-date file of two sets: the year's (a zero set) and one archived day.
 std::string yearToDateFile() {
     std::string bytes(8 * 254, '\0');
     for (std::size_t r = 4; r < 8; ++r)
@@ -192,6 +192,15 @@ const std::vector<Damage>& damages() {
         {"year-to-date set date",
          [](const fs::path& c) { patchInt16(c / "SJYTDCAT.DAT", 5 * 254 + 252, 400); },
          "C:SJYTDCAT.DAT record 6: set date 400 is not a day of the year", false},
+        {"year-to-date set of mixed dates",
+         [](const fs::path& c) { patchInt16(c / "SJYTDCAT.DAT", 5 * 254 + 252, 333); },
+         "C:SJYTDCAT.DAT records 5-8: the records of the set carry different dates", false},
+        {"archived day dated 0",
+         [](const fs::path& c) {
+             for (int r = 4; r < 8; ++r)
+                 patchInt16(c / "SJYTDCAT.DAT", r * 254 + 252, 0);
+         },
+         "C:SJYTDCAT.DAT records 5-8: an archived day dated 0", false},
     };
     return table;
 }

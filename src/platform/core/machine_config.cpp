@@ -51,6 +51,36 @@ std::int64_t parseBytes(const std::string& value) {
     return bytes;
 }
 
+// "14d 8w 12m" (any of the three, each once, missing ones 0) or "off".
+std::optional<BackupKeep> parseBackupKeep(const std::string& value) {
+    const std::string allowed = "off, or days, weeks and months such as 14d 8w 12m";
+    if (value == "off") return std::nullopt;
+    BackupKeep keep{0, 0, 0};
+    std::istringstream words(value);
+    std::string word;
+    std::string seen;
+    while (words >> word) {
+        const char unit = word.back();
+        int count = -1;
+        const auto [end, error] =
+            std::from_chars(word.data(), word.data() + word.size() - 1, count);
+        if (word.size() < 2 || error != std::errc{} || end != word.data() + word.size() - 1 ||
+            count < 0 || count > 9999 || seen.find(unit) != std::string::npos)
+            throw std::invalid_argument(allowed);
+        seen += unit;
+        if (unit == 'd')
+            keep.days = count;
+        else if (unit == 'w')
+            keep.weeks = count;
+        else if (unit == 'm')
+            keep.months = count;
+        else
+            throw std::invalid_argument(allowed);
+    }
+    if (seen.empty()) throw std::invalid_argument(allowed);
+    return keep;
+}
+
 // The drive of "drive-X" or "drive-X-free"; nothing for any other key.
 std::optional<int> driveOfKey(const std::string& key) {
     const bool driveKey = key.starts_with("drive-") &&
@@ -69,6 +99,8 @@ bool apply(MachineConfig& config, const std::string& key, const std::string& val
         if (value.empty() || value == "|" || value == "pdf:")
             throw std::invalid_argument("a file name, |command or pdf:FOLDER");
         config.printerOutput = value;
+    } else if (key == "backup-keep") {
+        config.backupKeep = parseBackupKeep(value);
     } else if (auto drive = driveOfKey(key); drive && key.size() == 7) {
         config.drives[*drive] = parseDrive(value);
     } else if (drive) {
@@ -102,7 +134,7 @@ MachineConfig parseMachineConfig(const std::string& text) {
                 throw std::runtime_error(where + "unknown key \"" + key +
                                          "\" (the keys are current-drive, printer, "
                                          "printer-output, drive-X and drive-X-free, X being A, "
-                                         "B or C)");
+                                         "B or C, and backup-keep)");
         } catch (const std::invalid_argument& e) {
             throw std::runtime_error(where + key + " = \"" + value + "\": must be " + e.what());
         }

@@ -10,6 +10,14 @@ namespace vantro::platform {
 enum class PrinterState { Ready, Absent, NotReady, Busy, PaperOut, Timeout, Fault };
 enum class DriveState { Ok, NotReady, Missing };
 
+// Which of the store's daily copies thinning keeps: every day of the last `days` days,
+// then one a week for `weeks` weeks, then one a month for `months` months.
+struct BackupKeep {
+    int days = 14;
+    int weeks = 8;
+    int months = 12;
+};
+
 // Settings of the emulated PC, read from machine.conf in the machine directory.
 struct MachineConfig {
     char currentDrive = 'C';
@@ -17,6 +25,8 @@ struct MachineConfig {
     std::string printerOutput = "LPT1.PRN";
     DriveState drives[3] = {DriveState::Ok, DriveState::Ok, DriveState::Ok};
     std::optional<std::int64_t> driveFree[3];
+    // Nothing when thinning is off: every copy is kept.
+    std::optional<BackupKeep> backupKeep = BackupKeep{};
 
     DriveState driveState(char letter) const { return drives[letter - 'A']; }
     std::optional<std::int64_t> freeBytes(char letter) const { return driveFree[letter - 'A']; }

@@ -1,5 +1,7 @@
 #include "platform/pc/disk.h"
 
+#include "platform/core/file_names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,6 +12,13 @@
 
 namespace vantro::platform {
 namespace {
+
+// The size of a host file; 0 when there is none.
+std::int64_t fileSize(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<std::int64_t>(size);
+}
 
 enum Mode { kRandom, kInput, kOutput, kAppend };
 
@@ -23,13 +32,6 @@ ErrorCode codeForErrno(int error) {
 // Record n ends within the largest file; checked by division, as n * length may overflow.
 bool recordFits(std::int64_t n, int recordLength) {
     return n >= 1 && n <= kMaxFileBytes / recordLength;
-}
-
-bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
 }
 
 bool validName(std::string_view name) {
@@ -99,6 +101,11 @@ Status Disk::reserve(char drive, std::int64_t growth) {
     if (growth > *free) return {kDiskFull};
     *free -= growth;
     return {};
+}
+
+void Disk::release(char drive, std::int64_t size) {
+    auto& free = free_[drive - 'A'];
+    if (free && size > 0) *free += size;
 }
 
 Disk::OpenFile* Disk::slotFile(int slot) {
@@ -294,7 +301,9 @@ bool Disk::isOpen(int slot) const {
 Status Disk::remove(std::string_view name) {
     auto location = resolve(name);
     if (!location.ok()) return {location.error};
+    const std::int64_t size = fileSize(location.value.path);
     if (::unlink(location.value.path.c_str()) != 0) return {codeForErrno(errno)};
+    release(location.value.drive, size);
     return {};
 }
 
@@ -304,8 +313,10 @@ Status Disk::rename(std::string_view from, std::string_view to) {
     auto target = resolve(to);
     if (!target.ok()) return {target.error};
     if (source.value.drive != target.value.drive) return {kBadFileName};
+    const std::int64_t replaced = fileSize(target.value.path);
     if (::rename(source.value.path.c_str(), target.value.path.c_str()) != 0)
         return {codeForErrno(errno)};
+    release(target.value.drive, replaced);
     return {};
 }
 

@@ -93,6 +93,8 @@ class Disk {
     Result<Location> resolve(std::string_view name) const;
     Status checkDrive(char drive) const;
     Status reserve(char drive, std::int64_t growth);
+    // A removed or replaced file gives its space back.
+    void release(char drive, std::int64_t size);
     OpenFile* slotFile(int slot);
     Status openWith(int slot, std::string_view name, int mode, int recordLength);
     Status diskFull(const OpenFile& file);

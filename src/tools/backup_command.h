@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vantro::tools {
+
+// vantro backup [--machine DIR] [--to FOLDER]: takes a copy of the store now, into
+// backups/ of the machine directory or into FOLDER, and says what it copied.
+int runBackupCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace vantro::tools
