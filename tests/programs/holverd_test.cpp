@@ -142,7 +142,7 @@ const std::vector<Case>& cases() {
         // A command printer fails only when it is handed the job: a printer fault too.
         {"CommandPrinterFailingAtTheEnd", kMarch15, "YY", "exit", "03-16-1986 18:00:37",
          {{16, "Printer fault UNRECOVERABLE ERROR # 25  !!!"}}, 0, "11-30-2026",
-         "printer-output = |exit 3"},
+         "printer-output = |cat > /dev/null; exit 3"},
     };
     return table;
 }
