@@ -50,6 +50,8 @@ class ChainWalk {
     std::vector<bool> visited_;
 };
 
+} // namespace
+
 std::string keyField(KeySection section, std::span<const std::uint8_t> record) {
     switch (section) {
     case customerNameSection:
@@ -61,8 +63,6 @@ std::string keyField(KeySection section, std::span<const std::uint8_t> record) {
     }
     return decodeInventoryRecord(record).description;
 }
-
-} // namespace
 
 KeyBlock decodeKeyBlock(std::span<const std::uint8_t> bytes) {
     const auto record = fixedRecord<kKeyBlockLength>(bytes);
@@ -128,9 +128,9 @@ std::vector<std::int16_t> listKeys(RecordIo& io, int indexSlot, KeySection secti
     return values;
 }
 
-std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection section,
-                                     int letterIndex, std::int64_t recordNumber,
-                                     std::int64_t walkFrom) {
+std::optional<KeyPlacement> planKey(RecordIo& io, int indexSlot, KeySection section,
+                                    int letterIndex, std::int64_t recordNumber,
+                                    std::int64_t walkFrom) {
     if (!isValidSection(section) || letterIndex < 1 || letterIndex > kLettersPerSection ||
         recordNumber < 1 || recordNumber > kMaxBlock) {
         return std::nullopt;
@@ -154,9 +154,17 @@ std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection sec
         recordsInLength(io.fileLength(indexSlot), kKeyBlockLength) + 1, kFirstOverflowBlock);
     if (appended > kMaxBlock) return std::nullopt;
     block.nextBlock = static_cast<std::int16_t>(appended);
-    writeKeyBlock(io, indexSlot, blockNumber, block);
-    KeyPlacement placement{appended, KeyBlock{}};
+    KeyPlacement placement{appended, KeyBlock{}, NumberedBlock{blockNumber, block}};
     placement.block.slots[0] = filed;
+    return placement;
+}
+
+std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection section,
+                                     int letterIndex, std::int64_t recordNumber,
+                                     std::int64_t walkFrom) {
+    auto placement = planKey(io, indexSlot, section, letterIndex, recordNumber, walkFrom);
+    if (placement && placement->linkFrom)
+        writeKeyBlock(io, indexSlot, placement->linkFrom->blockNumber, placement->linkFrom->block);
     return placement;
 }
 
@@ -165,6 +173,33 @@ std::optional<KeyPlacement> addKey(RecordIo& io, int indexSlot, KeySection secti
     auto placement = placeKey(io, indexSlot, section, letterIndex, recordNumber);
     if (placement) writeKeyBlock(io, indexSlot, placement->blockNumber, placement->block);
     return placement;
+}
+
+bool removeKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+               std::int64_t recordNumber) {
+    if (!isValidSection(section) || letterIndex < 1 || letterIndex > kLettersPerSection)
+        return false;
+    bool removed = false;
+    ChainWalk walk(io, indexSlot, headBlock(section, letterIndex));
+    while (auto link = walk.next()) {
+        auto& [blockNumber, block] = *link;
+        bool changed = false;
+        for (std::int16_t& value : block.slots) {
+            if (value < 1 || value != recordNumber) continue;
+            value = 0;
+            changed = true;
+        }
+        if (!changed) continue;
+        writeKeyBlock(io, indexSlot, blockNumber, block);
+        removed = true;
+    }
+    return removed;
+}
+
+bool isKeyFiled(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+                std::int64_t recordNumber) {
+    const std::vector<std::int16_t> filed = listKeys(io, indexSlot, section, letterIndex);
+    return recordNumber >= 1 && std::ranges::find(filed, recordNumber) != filed.end();
 }
 
 } // namespace vantro::records

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ constexpr std::int64_t headBlock(KeySection section, int letterIndex) {
     return kLettersPerSection * static_cast<std::int64_t>(section) + letterIndex;
 }
 
+// The key field of a section's data record, at its full width.
+std::string keyField(KeySection section, std::span<const std::uint8_t> record);
+
 struct KeyMatch {
     std::int64_t recordNumber = 0;
     std::vector<std::uint8_t> record; // the data record as read
@@ -63,11 +67,26 @@ std::optional<KeyMatch> findKey(RecordIo& io, int indexSlot, int dataSlot, KeySe
 std::vector<std::int16_t> listKeys(RecordIo& io, int indexSlot, KeySection section,
                                    int letterIndex);
 
+// A block of the index and its record number in the file.
+struct NumberedBlock {
+    std::int64_t blockNumber = 0;
+    KeyBlock block;
+};
+
 // The block that receives a filed record number, and its record number in the file.
 struct KeyPlacement {
     std::int64_t blockNumber = 0;
     KeyBlock block;
+    // When the chain's last block was full: that block, linked to the new one.
+    std::optional<NumberedBlock> linkFrom{};
 };
+
+// Where a record number would be filed, as placeKey finds it, with nothing written: a
+// writer that must not leave a link past the end of the file writes the new block
+// before `linkFrom`.
+std::optional<KeyPlacement> planKey(RecordIo& io, int indexSlot, KeySection section,
+                                    int letterIndex, std::int64_t recordNumber,
+                                    std::int64_t walkFrom = 0);
 
 // Finds where a record number is filed: the first empty slot of the chain's last
 // block, or slot 1 of a new block appended behind the file (never before record 83)
@@ -85,5 +104,14 @@ std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection sec
 // placeKey, then writes the receiving block.
 std::optional<KeyPlacement> addKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
                                    std::int64_t recordNumber);
+
+// Empties every slot of the chain that holds the record number and writes each block
+// that changed; true when there was one.
+bool removeKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+               std::int64_t recordNumber);
+
+// True when the chain files the record number.
+bool isKeyFiled(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+                std::int64_t recordNumber);
 
 } // namespace vantro::records

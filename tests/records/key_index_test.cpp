@@ -280,5 +280,41 @@ TEST(KeyIndex, OverflowBlocksStartAt83EvenInAShortFile) {
     EXPECT_EQ(placement->blockNumber, 83);
 }
 
+TEST(KeyIndex, PlanningAFullChainWritesNothingAndNamesTheBlockToLink) {
+    MemoryRecordIo io = emptyIndex();
+    fillBlock(io, 2, 1, 0);
+    io.writeLog.clear();
+    const auto plan = planKey(io, kIndex, customerNameSection, 2, 200);
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(io.writeLog.empty());
+    EXPECT_EQ(plan->blockNumber, 83);
+    EXPECT_EQ(plan->block.slots[0], 200);
+    ASSERT_TRUE(plan->linkFrom);
+    EXPECT_EQ(plan->linkFrom->blockNumber, 2);
+    EXPECT_EQ(plan->linkFrom->block.nextBlock, 83);
+    EXPECT_EQ(plan->linkFrom->block.slots, readKeyBlock(io, kIndex, 2).slots);
+    // A chain with room needs no link.
+    EXPECT_FALSE(planKey(io, kIndex, customerNameSection, 3, 200)->linkFrom);
+}
+
+TEST(KeyIndex, RemovingEmptiesEverySlotOfTheNumberAndWritesOnlyThoseBlocks) {
+    MemoryRecordIo io = emptyIndex();
+    fillBlock(io, 1, 100, 83);
+    setBlock(io, 83, {7, 150, 7, 9}, 84);
+    setBlock(io, 84, {3});
+    io.writeLog.clear();
+    EXPECT_TRUE(removeKey(io, kIndex, customerNameSection, 1, 7));
+    EXPECT_EQ(io.writeLog, (std::vector<std::pair<int, std::int64_t>>{{kIndex, 83}}));
+    EXPECT_EQ(listKeys(io, kIndex, customerNameSection, 1)[126], 0);
+    EXPECT_EQ(listKeys(io, kIndex, customerNameSection, 1)[128], 0);
+    EXPECT_FALSE(isKeyFiled(io, kIndex, customerNameSection, 1, 7));
+    EXPECT_TRUE(isKeyFiled(io, kIndex, customerNameSection, 1, 9));
+    EXPECT_TRUE(isKeyFiled(io, kIndex, customerNameSection, 1, 3));
+    io.writeLog.clear();
+    EXPECT_FALSE(removeKey(io, kIndex, customerNameSection, 1, 7));
+    EXPECT_FALSE(removeKey(io, kIndex, customerNameSection, 2, 9)); // another chain
+    EXPECT_TRUE(io.writeLog.empty());
+}
+
 } // namespace
 } // namespace vantro::records
