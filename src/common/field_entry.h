@@ -16,6 +16,10 @@ struct ScreenPosition {
     int column;
 };
 ScreenPosition screenPosition(int code, bool row16At23);
+// The screen code of a row and column (1 to 16, 1 to 64).
+constexpr int screenCode(int row, int column) {
+    return 64 * (row - 1) + (column - 1);
+}
 
 // Moves the cursor to a screen code (row 16 is row 23 where the frame says so).
 void locateCode(Frame& frame, int code);

@@ -2,10 +2,12 @@
 
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
+#include "customer_maintenance/lormat.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
+#include "main_menu/obrin.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
 #include "startup_date_time/holverd.h"
@@ -24,10 +26,10 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("TRISKA", inventory_update::runTriska, false);
     registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
 
-    registry.registerProgram("OBRIN", runMainMenu, true);
+    registry.registerProgram("OBRIN", main_menu::runObrin, true);
     registry.registerProgram("GASTOL", runSalesScreen, true);
     registry.registerProgram("NEVRIK", runDiskFull, true);
-    registry.registerProgram("LORMAT", runCustomerMaintenance, true);
+    registry.registerProgram("LORMAT", customer_maintenance::runLormat, true);
     registry.registerProgram("WENDRA", runBilling, true);
     registry.registerProgram("SOLVIK", runInventoryMenu, true);
 }
