@@ -3,6 +3,7 @@
 #include "common/print_line.h"
 #include "common/screen_text.h"
 #include "common/standard_questions.h"
+#include "records/byte_fields.h"
 #include "records/key_index.h"
 
 #include <array>
@@ -53,10 +54,9 @@ std::string label(const FormField& field) {
     return text;
 }
 
-// The text as stored: trailing blanks and zero bytes left off, for showing.
+// The text as typed: trailing blanks and zero bytes left off.
 std::string trimmed(const std::string& text) {
-    const auto end = text.find_last_not_of(std::string(" \0", 2));
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    return std::string(records::withoutTrailingFill(text));
 }
 
 std::string shownValue(const CustomerRecord& c, const FormField& field) {
@@ -68,12 +68,6 @@ void showField(MaintenanceRun& run, const FormField& field) {
     std::string value = shownValue(run.customer, field);
     value.resize(static_cast<std::size_t>(field.length) + 1, ' ');
     common::writeAt(run.frame, field.row, 1, label(field) + value);
-}
-
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 bool isDigits(const std::string& text) {
@@ -97,7 +91,7 @@ std::optional<std::string> takeField(CustomerRecord& c, const FormField& field,
     case FieldKind::Name:
         if (text.empty() || records::keyLetterIndex(text.front()) == 0)
             return "THE NAME MUST START WITH A LETTER !!!";
-        c.name = upperCase(text);
+        c.name = records::upperCase(text);
         return std::nullopt;
     case FieldKind::Telephone:
         if (text.empty()) {
