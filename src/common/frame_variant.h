@@ -37,5 +37,9 @@ FrameVariant customerInquiryVariant(); // DUNVEL
 FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
+FrameVariant mainMenuVariant();        // OBRIN
+FrameVariant customerMaintenanceVariant(); // LORMAT
+// The programs around the back office while they stand in for the full programs.
+FrameVariant standInVariant();
 
 } // namespace vantro::common

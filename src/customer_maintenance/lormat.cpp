@@ -2,6 +2,7 @@
 
 #include "customer_maintenance/maintenance_functions.h"
 
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "common/standard_questions.h"
 
@@ -53,13 +54,13 @@ void runLormat(platform::Machine& machine) {
             deleteCustomer(run);
             break;
         case 4:
-            handOver(run, "DUNVEL");
+            handOver(run, common::program::kDunvel);
         case 5:
-            handOver(run, "PARQUIN");
+            handOver(run, common::program::kParquin);
         case 6:
-            handOver(run, "WENDRA");
+            handOver(run, common::program::kWendra);
         case 7:
-            handOver(run, "OBRIN");
+            handOver(run, common::program::kObrin);
         default: // 1, or Enter alone
             addCustomer(run);
         }

@@ -15,13 +15,7 @@ constexpr int kTitleColumn = 5;
 } // namespace
 
 MaintenanceRun::MaintenanceRun(platform::Machine& machine)
-    : frame(machine, maintenanceVariant()) {}
-
-common::FrameVariant maintenanceVariant() {
-    common::FrameVariant variant;
-    variant.programName = "LORMAT";
-    return variant;
-}
+    : frame(machine, common::customerMaintenanceVariant()) {}
 
 void openMaintenanceFiles(MaintenanceRun& run) {
     common::Frame& frame = run.frame;
@@ -40,7 +34,7 @@ std::int64_t countCustomers(MaintenanceRun& run) {
     return run.customerCount;
 }
 
-void handOver(MaintenanceRun& run, const char* program) {
+void handOver(MaintenanceRun& run, const std::string& program) {
     run.frame.closeAll();
     run.frame.startProgram(program);
 }

@@ -46,16 +46,13 @@ struct MaintenanceRun {
     std::string report;
 };
 
-// The frame of the program: messages on row 16, disk errors handled.
-common::FrameVariant maintenanceVariant();
-
 // Opens the customer file, the key index and the sales file.
 void openMaintenanceFiles(MaintenanceRun& run);
 // The customer count from the file's length, taken again before every change.
 std::int64_t countCustomers(MaintenanceRun& run);
 
 // Closes every file and starts the program (the menus around this one).
-[[noreturn]] void handOver(MaintenanceRun& run, const char* program);
+[[noreturn]] void handOver(MaintenanceRun& run, const std::string& program);
 
 // The title with the function's name beside it, the rest of the screen cleared.
 void showFunctionTitle(MaintenanceRun& run, std::string_view function);

@@ -2,36 +2,17 @@
 
 #include "common/field_entry.h"
 #include "common/frame.h"
+#include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace vantro::main_menu {
 namespace {
 
-struct MenuEntry {
-    char key; // what the selection field takes: a digit (typed by F1 to F9) or a letter
-    const char* label;
-    const char* program;
-};
-
-constexpr std::array<MenuEntry, 13> kMenu{{
-    {'1', "F1.  End-of-day reports", "ZORBEL"},
-    {'2', "F2.  Sales journal maintenance", "KAPRON"},
-    {'3', "F3.  Sales file maintenance", "MELVOR"},
-    {'4', "F4.  Inventory global update", "TRISKA"},
-    {'5', "F5.  Customer transaction inquiry", "DUNVEL"},
-    {'6', "F6.  Customer file listing", "PARQUIN"},
-    {'7', "F7.  Start-up date and time", "HOLVERD"},
-    {'8', "F8.  Index recreation", "VOSKER"},
-    {'9', "F9.  Operating manual", "HELDAN"},
-    {'S', "S.   Sales screen", "GASTOL"},
-    {'C', "C.   Customers", "LORMAT"},
-    {'I', "I.   Inventory", "SOLVIK"},
-    {'B', "B.   Billing", "WENDRA"},
-}};
-constexpr int kNumberedEntries = 9;
+using common::ProgramInfo;
 
 constexpr int kTitleRow = 1;
 constexpr int kTitleColumn = 24;
@@ -40,37 +21,51 @@ constexpr int kLetterRow = 13;
 constexpr int kEntryColumn = 16;
 // The letters stand two to a row; the second of a row starts here.
 constexpr int kSecondColumn = 44;
+// An entry's key and its point, then its label from here on.
+constexpr std::size_t kKeyWidth = 5;
 constexpr int kLeaveRow = 15;
 constexpr int kSelectionRow = 16;
 // F10 types this: leave, as Escape.
 constexpr char kLeaveKey = '0';
 
-common::FrameVariant menuVariant() {
-    common::FrameVariant variant;
-    variant.programName = "OBRIN";
-    return variant;
+// The programs on the menu, in the program table's order: F1 to F9, then the letters.
+std::vector<const ProgramInfo*> menuPrograms(bool functionKeys) {
+    std::vector<const ProgramInfo*> menu;
+    for (const ProgramInfo& info : common::kProgramTable)
+        if (!info.menuKey.empty() && info.menuKey.starts_with('F') == functionKeys)
+            menu.push_back(&info);
+    return menu;
+}
+
+std::string entryLine(const ProgramInfo& info) {
+    std::string line = std::string(info.menuKey) + ".";
+    line.resize(kKeyWidth, ' ');
+    return line + std::string(info.menuLabel);
 }
 
 void showMenu(common::Frame& frame) {
     frame.screen().clear();
     common::writeAt(frame, kTitleRow, kTitleColumn, "V A N T R O   M A I N   M E N U");
-    for (std::size_t i = 0; i < kMenu.size(); ++i) {
-        const auto n = static_cast<int>(i);
-        if (n < kNumberedEntries) {
-            common::writeAt(frame, kFirstEntryRow + n, kEntryColumn, kMenu[i].label);
-        } else {
-            const int letter = n - kNumberedEntries;
-            common::writeAt(frame, kLetterRow + letter / 2,
-                            letter % 2 == 0 ? kEntryColumn : kSecondColumn, kMenu[i].label);
-        }
-    }
+    const auto numbered = menuPrograms(true);
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+        common::writeAt(frame, kFirstEntryRow + static_cast<int>(i), kEntryColumn,
+                        entryLine(*numbered[i]));
+    const auto letters = menuPrograms(false);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        common::writeAt(frame, kLetterRow + static_cast<int>(i / 2),
+                        i % 2 == 0 ? kEntryColumn : kSecondColumn, entryLine(*letters[i]));
     common::writeAt(frame, kLeaveRow, kEntryColumn, "F10. Leave VANTRO");
 }
 
-const MenuEntry* chosenEntry(const std::string& typed) {
+// What the selection field took: the digit F1 to F9 type, or a letter (in capitals).
+const ProgramInfo* chosenProgram(const std::string& typed) {
     if (typed.size() != 1) return nullptr;
-    for (const MenuEntry& entry : kMenu)
-        if (entry.key == typed.front()) return &entry;
+    for (const ProgramInfo& info : common::kProgramTable) {
+        if (info.menuKey.empty()) continue;
+        const std::string key = info.menuKey.starts_with('F') ? std::string(info.menuKey.substr(1))
+                                                              : std::string(info.menuKey);
+        if (key == typed) return &info;
+    }
     return nullptr;
 }
 
@@ -95,10 +90,10 @@ bool confirmLeaving(common::Frame& frame) {
 } // namespace
 
 void runObrin(platform::Machine& machine) {
-    common::Frame frame(machine, menuVariant());
+    common::Frame frame(machine, common::mainMenuVariant());
     frame.startUp();
     showMenu(frame);
-    common::programMenuKeys(frame, kNumberedEntries);
+    common::programMenuKeys(frame, static_cast<int>(menuPrograms(true).size()));
     machine.keyboard.programFunctionKey(10, std::string(1, kLeaveKey));
 
     common::FieldEntry selection{
@@ -122,9 +117,9 @@ void runObrin(platform::Machine& machine) {
         }
         // Enter on an empty field (or Down), like any key that is no entry of the menu,
         // only rings the bell.
-        if (const MenuEntry* chosen = chosenEntry(selection.entryText)) {
+        if (const ProgramInfo* chosen = chosenProgram(selection.entryText)) {
             machine.screen.clear();
-            frame.startProgram(chosen->program);
+            frame.startProgram(std::string(chosen->name));
         }
         machine.screen.bell();
     }

@@ -1,14 +1,16 @@
 #include "suite/stand_ins.h"
 
 #include "common/frame.h"
+#include "common/program_table.h"
 
 #include <string>
+#include <string_view>
 
 namespace vantro::suite {
 namespace {
 
-common::FrameVariant standInVariant(const char* name) {
-    common::FrameVariant variant;
+common::FrameVariant standInVariant(std::string_view name) {
+    common::FrameVariant variant = common::findProgram(name)->frameVariant();
     variant.programName = name;
     return variant;
 }
@@ -19,7 +21,7 @@ void writeAt(platform::Screen& screen, int row, int column, const std::string& t
 }
 
 // One screen saying what the program does in the full suite; any key leads back.
-void runOutsideProgram(platform::Machine& machine, const char* name, const char* title,
+void runOutsideProgram(platform::Machine& machine, std::string_view name, const char* title,
                        const char* purpose) {
     common::Frame frame(machine, standInVariant(name));
     frame.startUp();
@@ -30,27 +32,23 @@ void runOutsideProgram(platform::Machine& machine, const char* name, const char*
     writeAt(screen, 6, 11, "It lies outside the back office; this screen stands in for it.");
     writeAt(screen, 16, 1, "Press any key for the main menu ");
     machine.keyboard.waitKey();
-    frame.startProgram("OBRIN");
+    frame.startProgram(common::program::kObrin);
 }
 
 } // namespace
 
 void runSalesScreen(platform::Machine& machine) {
-    runOutsideProgram(machine, "GASTOL", "SALES SCREEN",
+    runOutsideProgram(machine, common::program::kGastol, "SALES SCREEN",
                       "Rings up rentals and sales at the counter.");
 }
 
-void runDiskFull(platform::Machine& machine) {
-    runOutsideProgram(machine, "NEVRIK", "DISK FULL",
-                      "Helps the operator make room when a disk is full.");
-}
-
 void runBilling(platform::Machine& machine) {
-    runOutsideProgram(machine, "WENDRA", "BILLING", "Prints the customers' statements.");
+    runOutsideProgram(machine, common::program::kWendra, "BILLING",
+                      "Prints the customers' statements.");
 }
 
 void runInventoryMenu(platform::Machine& machine) {
-    runOutsideProgram(machine, "SOLVIK", "INVENTORY MENU",
+    runOutsideProgram(machine, common::program::kSolvik, "INVENTORY MENU",
                       "Adds and edits inventory items and leads to their programs.");
 }
 

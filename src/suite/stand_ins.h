@@ -4,10 +4,9 @@
 
 namespace vantro::suite {
 
-// Stand-ins for the programs of the suite that lie outside the back office and are
-// not built yet: one screen each, which leads back to the main menu.
+// Stand-ins for the programs of the suite that lie outside the back office and are not
+// built yet: one screen each, which leads back to the main menu.
 void runSalesScreen(platform::Machine& machine);
-void runDiskFull(platform::Machine& machine);
 void runBilling(platform::Machine& machine);
 void runInventoryMenu(platform::Machine& machine);
 

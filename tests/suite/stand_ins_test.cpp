@@ -13,7 +13,7 @@ TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {
     TempDir temp;
     auto store = temp.path() / "store";
     ASSERT_EQ(runVantro({"setup", store.string()}).exitStatus, 0);
-    for (const char* program : {"GASTOL", "NEVRIK", "WENDRA", "SOLVIK"}) {
+    for (const char* program : {"GASTOL", "WENDRA", "SOLVIK"}) {
         auto run = runScenario(store, program, "{Snap} ");
         EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN") << program;
         EXPECT_EQ(run.snapshots.front().row(1).find(program), 10u) << program;
