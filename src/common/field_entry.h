@@ -17,7 +17,7 @@ struct ScreenPosition {
     int column;
 };
 ScreenPosition screenPosition(int code, bool row16At23);
-// The screen code of a row and column.
+// The screen code of a row and column (1 to 16, 1 to 64).
 constexpr int screenCode(int row, int column) {
     return 64 * (row - 1) + (column - 1);
 }

@@ -81,6 +81,27 @@ FrameVariant diskFullVariant() {
     return variant;
 }
 
+FrameVariant mainMenuVariant() {
+    FrameVariant v;
+    v.programName = program::kObrin;
+    return v;
+}
+
+FrameVariant customerMaintenanceVariant() {
+    FrameVariant v;
+    v.programName = program::kLormat;
+    return v;
+}
+
+FrameVariant billingVariant() {
+    FrameVariant v;
+    v.programName = program::kWendra;
+    // Statements are not worth ending the run for: the operator may ignore the printer.
+    v.asksOnPrinterErrors = true;
+    v.remembersIgnore = true;
+    return v;
+}
+
 FrameVariant standInVariant() {
     return FrameVariant{};
 }

@@ -37,9 +37,12 @@ FrameVariant customerInquiryVariant(); // DUNVEL
 FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
-// The programs around the back office while they stand in for the full programs.
+FrameVariant mainMenuVariant();        // OBRIN
+FrameVariant customerMaintenanceVariant(); // LORMAT
 FrameVariant salesScreenVariant();    // GASTOL
 FrameVariant diskFullVariant();       // NEVRIK
+FrameVariant billingVariant();        // WENDRA
+// A program around the back office while it stands in for the full program.
 FrameVariant standInVariant();
 
 } // namespace vantro::common

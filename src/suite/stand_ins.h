@@ -4,11 +4,8 @@
 
 namespace vantro::suite {
 
-// Stand-ins for the programs of the suite that lie outside the back office: the
-// main menu of the nine programs, and one screen each for the others, which lead back
-// to the menu.
-void runMainMenu(platform::Machine& machine);
-void runCustomerMaintenance(platform::Machine& machine);
+// Stand-ins for the programs of the suite that lie outside the back office and are not
+// built yet: one screen each, which leads back to the main menu.
 void runInventoryMenu(platform::Machine& machine);
 
 } // namespace vantro::suite
