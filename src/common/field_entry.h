@@ -22,17 +22,18 @@ void locateCode(Frame& frame, int code);
 
 // The keyboard entry of every field, menu selection and yes/no answer. The caller
 // sets the parameters (they keep their values between calls), calls `enterField`
-// and reads `entryText` and `entryValue`.
+// and reads `entryText` and `entryValue`. Every member has a default, so a question
+// names only what it sets: FieldEntry{.fieldLength = 1, .promptText = "..."}.
 struct FieldEntry {
     int fieldLength = 1;
-    std::string promptText;
+    std::string promptText{};
     int promptPosition = 0;
     int fieldPosition = 0;
     double lowestCharacter = 32;
     double highestCharacter = 126;
     int leadCharacter = 0;
 
-    std::string entryText;
+    std::string entryText{};
     double entryValue = 0;
 
     void enterField(Frame& frame);

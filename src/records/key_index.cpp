@@ -167,4 +167,24 @@ std::optional<KeyPlacement> addKey(RecordIo& io, int indexSlot, KeySection secti
     return placement;
 }
 
+int removeKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+              std::int64_t recordNumber) {
+    if (!isValidSection(section) || letterIndex < 1 || letterIndex > kLettersPerSection ||
+        recordNumber < 1 || recordNumber > kMaxBlock) {
+        return 0;
+    }
+    int emptied = 0;
+    ChainWalk walk(io, indexSlot, headBlock(section, letterIndex));
+    while (auto link = walk.next()) {
+        auto& [blockNumber, block] = *link;
+        const auto found = std::ranges::count(block.slots, recordNumber);
+        if (found == 0) continue;
+        std::ranges::replace(block.slots, static_cast<std::int16_t>(recordNumber),
+                             std::int16_t{0});
+        writeKeyBlock(io, indexSlot, blockNumber, block);
+        emptied += static_cast<int>(found);
+    }
+    return emptied;
+}
+
 } // namespace vantro::records

@@ -86,4 +86,10 @@ std::optional<KeyPlacement> placeKey(RecordIo& io, int indexSlot, KeySection sec
 std::optional<KeyPlacement> addKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
                                    std::int64_t recordNumber);
 
+// Empties (sets to 0) every slot of the chain of the section and letter that holds the
+// record number, writing back each block it changes; the blocks stay linked. Returns
+// how many slots it emptied.
+int removeKey(RecordIo& io, int indexSlot, KeySection section, int letterIndex,
+              std::int64_t recordNumber);
+
 } // namespace vantro::records

@@ -4,6 +4,7 @@
 #include "customer_listing/parquin.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "inventory_menu/solvik.h"
 #include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
 #include "manual_viewer/heldan.h"
@@ -29,7 +30,7 @@ void registerAllPrograms(ProgramRegistry& registry) {
     registry.registerProgram("NEVRIK", runDiskFull, true);
     registry.registerProgram("LORMAT", runCustomerMaintenance, true);
     registry.registerProgram("WENDRA", runBilling, true);
-    registry.registerProgram("SOLVIK", runInventoryMenu, true);
+    registry.registerProgram("SOLVIK", inventory_menu::runSolvik, true);
 }
 
 } // namespace vantro::suite

@@ -110,9 +110,4 @@ void runBilling(platform::Machine& machine) {
     runOutsideProgram(machine, "WENDRA", "BILLING", "Prints the customers' statements.");
 }
 
-void runInventoryMenu(platform::Machine& machine) {
-    runOutsideProgram(machine, "SOLVIK", "INVENTORY MENU",
-                      "Adds and edits inventory items and leads to their programs.");
-}
-
 } // namespace vantro::suite

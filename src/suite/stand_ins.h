@@ -12,6 +12,5 @@ void runSalesScreen(platform::Machine& machine);
 void runDiskFull(platform::Machine& machine);
 void runCustomerMaintenance(platform::Machine& machine);
 void runBilling(platform::Machine& machine);
-void runInventoryMenu(platform::Machine& machine);
 
 } // namespace vantro::suite

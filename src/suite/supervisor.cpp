@@ -21,8 +21,10 @@ Outcome Supervisor::run(std::string program) {
             return {"ended: exit", 0};
         } catch (const common::ProgramStart& start) {
             resetDevices();
+            // A program starting itself again after a function goes on running.
+            const bool again = start.name == program;
             program = start.name;
-            if (endAtOutsidePrograms_ && programs_.isOutsideSystem(program))
+            if (endAtOutsidePrograms_ && !again && programs_.isOutsideSystem(program))
                 return {"ended: start " + program, 0};
         } catch (const common::ProgramEnd&) {
             resetDevices();

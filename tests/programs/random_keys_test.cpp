@@ -1,6 +1,7 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/kapron_random_keys.h"
 #include "programs/melvor_random_keys.h"
+#include "programs/solvik_random_keys.h"
 #include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
@@ -44,6 +45,11 @@ const std::vector<RandomKeyTarget> kPrograms = {
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},
+    // SOLVIK leads to TRISKA and VOSKER, so its runs also end as theirs do.
+    {.program = "SOLVIK",
+     .outcomes = {"start OBRIN", "start SOLVIK"},
+     .moreShapes = testsupport::solvikStoreShapes(),
+     .checkFiles = testsupport::solvikFileFaults},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.

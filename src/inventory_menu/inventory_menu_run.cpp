@@ -1,0 +1,87 @@
+#include "inventory_menu/inventory_menu_run.h"
+
+#include "common/screen_text.h"
+#include "records/key_index.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vantro::inventory_menu {
+namespace {
+
+common::FrameVariant inventoryMenuVariant() {
+    common::FrameVariant variant;
+    variant.programName = "SOLVIK";
+    variant.asksOnPrinterErrors = true;
+    // A long report to a printer that is not ready asks once, not at every line.
+    variant.remembersIgnore = true;
+    return variant;
+}
+
+} // namespace
+
+InventoryMenuRun::InventoryMenuRun(platform::Machine& machine)
+    : frame(machine, inventoryMenuVariant()) {}
+
+void openInventory(InventoryMenuRun& run) {
+    common::Frame& frame = run.frame;
+    const std::string name = std::string(1, frame.control().inventoryDrive) + ":INVENTRY.DAT";
+    frame.openRandom(kInventorySlot, name, static_cast<int>(records::kInventoryRecordLength));
+    run.itemCount = records::inventoryCount(frame.fileLength(kInventorySlot));
+    frame.openRandom(kKeyIndexSlot, "FILEKEYS.DAT", static_cast<int>(records::kKeyBlockLength));
+}
+
+bool readItem(InventoryMenuRun& run, std::int64_t n) {
+    platform::Disk& disk = run.frame.machine().disk;
+    const std::vector<std::uint8_t> bytes = run.frame.attempt<std::vector<std::uint8_t>>(
+        [&] { return disk.readRecord(kInventorySlot, n); });
+    if (bytes.empty()) {
+        // Leave the handler's message up long enough to be read.
+        common::briefPause(run.frame);
+        return false;
+    }
+    run.itemBytes = records::fixedRecord<records::kInventoryRecordLength>(bytes);
+    run.item = records::decodeInventoryRecord(run.itemBytes);
+    run.itemRecord = n;
+    return true;
+}
+
+bool writeItemBytes(InventoryMenuRun& run, std::int64_t n, const RecordBytes& bytes) {
+    platform::Disk& disk = run.frame.machine().disk;
+    if (run.frame.attempt([&] { return disk.writeRecord(kInventorySlot, n, bytes); }))
+        return true;
+    common::briefPause(run.frame);
+    return false;
+}
+
+void showMessage(InventoryMenuRun& run, std::string_view text) {
+    common::showMessage(run.frame, text);
+}
+
+void clearFromRow(InventoryMenuRun& run, int row) {
+    run.frame.screen().locate(row, 1);
+    common::clearToEndOfRow16(run.frame);
+}
+
+void startFunction(InventoryMenuRun& run, std::string_view modeTitle) {
+    common::writeAt(run.frame, kTitleRow, kModeColumn, modeTitle);
+    clearFromRow(run, 3);
+}
+
+void backToMenu(InventoryMenuRun& run) {
+    handOver(run, "SOLVIK");
+}
+
+void endWithMessage(InventoryMenuRun& run, std::string_view text) {
+    showMessage(run, text);
+    common::briefPause(run.frame);
+    backToMenu(run);
+}
+
+void handOver(InventoryMenuRun& run, const char* program) {
+    run.frame.closeAll();
+    run.frame.startProgram(program);
+}
+
+} // namespace vantro::inventory_menu
