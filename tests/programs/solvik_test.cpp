@@ -370,6 +370,33 @@ TEST(SolvikReorderReport, OnThePrinterAfterTheLetterhead) {
     EXPECT_NE(lines[0].find(records::decodeStoreName(store->control())), std::string::npos);
 }
 
+// 50 lines a page; each page after a form feed starts with its heading.
+TEST(SolvikReorderReport, PagesOfFiftyLines) {
+    std::vector<InventoryRecord> items;
+    for (int n = 1; n <= 52; ++n)
+        items.push_back(item("M" + std::to_string(n), "MOVIE", 0, 0, 7));
+    auto store = makeStore(recordFile(items, records::encodeInventoryRecord));
+    testsupport::runScenario(store->machine(), "SOLVIK", "5P");
+    const std::vector<std::string> lines = store->printedLines();
+    const auto heading = [](int page) {
+        return std::vector<std::string>{std::string(30, ' ') + "RE-ORDER  REPORT",
+                                        "Page " + std::to_string(page) + " ", "", kReportHeading,
+                                        std::string(76, '-')};
+    };
+    std::vector<std::string> expected = heading(1);
+    for (int n = 1; n <= 52; ++n) {
+        if (n == 51) {
+            auto next = heading(2);
+            next.front().insert(0, "\f");
+            expected.insert(expected.end(), next.begin(), next.end());
+        }
+        expected.push_back(reorderLine(("M" + std::to_string(n)).c_str(), "MOVIE", 0, 0, 5, 10, 77));
+    }
+    expected.insert(expected.end(), {"", " 52 ITEMS TO RE-ORDER", "\f"});
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), expected);
+}
+
 TEST(SolvikReorderReport, OnTheScreen) {
     auto store = makeStore(inventory());
     auto run = testsupport::runScenario(store->machine(), "SOLVIK", "5{Enter}{Snap}");
