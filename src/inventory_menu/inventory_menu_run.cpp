@@ -3,7 +3,6 @@
 #include "common/screen_text.h"
 #include "records/key_index.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,19 +31,11 @@ void openInventory(InventoryMenuRun& run) {
     frame.openRandom(kKeyIndexSlot, "FILEKEYS.DAT", static_cast<int>(records::kKeyBlockLength));
 }
 
-bool readItem(InventoryMenuRun& run, std::int64_t n) {
-    platform::Disk& disk = run.frame.machine().disk;
-    const std::vector<std::uint8_t> bytes = run.frame.attempt<std::vector<std::uint8_t>>(
-        [&] { return disk.readRecord(kInventorySlot, n); });
-    if (bytes.empty()) {
-        // Leave the handler's message up long enough to be read.
-        common::briefPause(run.frame);
-        return false;
-    }
-    run.itemBytes = records::fixedRecord<records::kInventoryRecordLength>(bytes);
+void readItem(InventoryMenuRun& run, std::int64_t n) {
+    run.itemBytes =
+        records::fixedRecord<records::kInventoryRecordLength>(run.frame.readRecord(kInventorySlot, n));
     run.item = records::decodeInventoryRecord(run.itemBytes);
     run.itemRecord = n;
-    return true;
 }
 
 bool writeItemBytes(InventoryMenuRun& run, std::int64_t n, const RecordBytes& bytes) {

@@ -60,8 +60,9 @@ struct InventoryMenuRun {
 // the key index.
 void openInventory(InventoryMenuRun& run);
 
-// Reads record n into the item buffers; false when the read was skipped.
-bool readItem(InventoryMenuRun& run, std::int64_t n);
+// Reads record n into the item buffers (a read the error handler skipped gives a
+// record of zero bytes, which holds no item number).
+void readItem(InventoryMenuRun& run, std::int64_t n);
 // Writes bytes as record n of the inventory; false when the handler skipped the write,
 // which then did not reach the disk.
 bool writeItemBytes(InventoryMenuRun& run, std::int64_t n, const RecordBytes& bytes);

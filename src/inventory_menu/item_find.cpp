@@ -3,6 +3,7 @@
 #include "common/screen_text.h"
 #include "inventory_menu/item_form.h"
 #include "inventory_menu/item_search.h"
+#include "records/byte_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,8 +44,11 @@ void findItem(InventoryMenuRun& run) {
         const std::string text = run.entry.entryText;
         if (run.entry.escaped() || text.empty()) backToMenu(run);
         const std::optional<std::int64_t> n = itemNamed(run, text);
-        // A deleted item found by its record number is no item.
-        if (n && readItem(run, *n) && !records::isDeleted(run.item)) {
+        if (n) readItem(run, *n);
+        // A deleted item found by its record number is no item, nor a record without
+        // an item number.
+        if (n && !records::isDeleted(run.item) &&
+            !records::isBlankOrZeroText(run.item.itemNumber)) {
             showMessage(run, "");
             drawItemForm(run);
             showItemValues(run);
