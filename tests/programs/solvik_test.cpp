@@ -184,6 +184,7 @@ struct Scenario {
     std::vector<Slot> slots = {};
     std::vector<SnapRow> rows = {};
     std::string outcome = "ended: waiting for a key in SOLVIK";
+    std::string machineSettings = {};
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) {
@@ -242,6 +243,10 @@ const std::vector<Scenario>& scenarios() {
         // Add: the record appended whole, month- and year-to-date figures 0, both keys filed.
         {"AddAppendsAndFilesBothKeys", kAddDune + "{Enter}", {appended(dune())},
          {{kNumbers, 'D', 1, 7}, {kDescriptions, 'D', 1, 7}}},
+        // On a full disk the record cannot be appended: nothing is written, the index
+        // is not touched, and the disk-full program takes over.
+        {"AddOnAFullDiskWritesNothing", kAddDune + "{Enter}", {}, {}, {}, "ended: start NEVRIK",
+         "drive-C-free = 0"},
         // "N" at the confirmation goes back to the item number with the entries as leads.
         {"AddNoAtCorrectAsksAgainFromTheTop", kAddDune + "N" + "E700{Enter}" + enters(14) + "Y",
          {appended([] { auto i = dune(); i.itemNumber = "E700"; return i; }())},
@@ -308,6 +313,7 @@ class SolvikScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(SolvikScenario, WritesOnlyWhatItShould) {
     const Scenario& s = GetParam();
     auto store = makeStore(inventory());
+    if (!s.machineSettings.empty()) store->addMachineSettings(s.machineSettings);
     const std::string inventoryBefore = store->read("INVENTRY.DAT");
     const std::string indexBefore = store->read("FILEKEYS.DAT");
     const std::string salesBefore = store->read("SUBINV.DAT");
@@ -406,6 +412,21 @@ TEST(SolvikReorderReport, OnTheScreen) {
         rows.push_back({1, 5 + static_cast<int>(i), kReorderLines[i]});
     testsupport::expectRows(run, rows);
     EXPECT_TRUE(store->printedLines().empty());
+}
+
+TEST(SolvikReorderReport, TenLinesAScreenPage) {
+    std::vector<InventoryRecord> items;
+    for (int n = 1; n <= 12; ++n)
+        items.push_back(item("M" + std::to_string(n), "MOVIE", 0, 0, 7));
+    auto store = makeStore(recordFile(items, records::encodeInventoryRecord));
+    auto run = testsupport::runScenario(store->machine(), "SOLVIK", "5{Enter}{Snap}x{Snap}");
+    testsupport::expectRows(
+        run, {{1, 14, reorderLine("M10", "MOVIE", 0, 0, 5, 10, 77)},
+              {1, 16, "HIT ANY KEY FOR NEXT PAGE"},
+              {2, 5, reorderLine("M11", "MOVIE", 0, 0, 5, 10, 77)},
+              {2, 6, reorderLine("M12", "MOVIE", 0, 0, 5, 10, 77)},
+              {2, 7, ""},
+              {2, 16, " 12 ITEMS TO RE-ORDER  HIT ANY KEY"}});
 }
 
 TEST(Solvik, AnEmptyInventoryStartsAtAddAndEscapeLeadsToTheMainMenu) {
