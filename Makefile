@@ -41,7 +41,7 @@ run: program
 
 test: deps $(TEST_BUILD)/build.ninja
 	cmake --build $(TEST_BUILD)
-	cd $(TEST_BUILD) && ctest --output-on-failure
+	cd $(TEST_BUILD) && ctest --output-on-failure -j2
 
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD)

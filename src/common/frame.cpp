@@ -1,6 +1,7 @@
 #include "common/frame.h"
 
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/store_printer_codes.h"
 #include "common/transfer.h"
 
@@ -116,7 +117,7 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
     }
     if (variant_.handlesDiskErrors && code == platform::kDiskFull) {
         message("DISK FULL !!!");
-        startProgram("NEVRIK");
+        startProgram(program::kNevrik);
     }
     if (isDriveSearchCode(code)) {
         --programDriveCode_;
@@ -270,7 +271,7 @@ void Frame::askAbortRetryIgnore() {
     clearPrinterMessage();
     if (key == "A" || key == "a") {
         machine_.printer.dropJob(); // abandoned, so ending it cannot ask again
-        startProgram("OBRIN");
+        startProgram(program::kObrin);
     }
     printerOff_ = !(key == "R" || key == "r");
 }

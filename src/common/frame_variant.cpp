@@ -1,10 +1,12 @@
 #include "common/frame_variant.h"
 
+#include "common/program_table.h"
+
 namespace vantro::common {
 
 FrameVariant reportsVariant() {
     FrameVariant v;
-    v.programName = "ZORBEL";
+    v.programName = program::kZorbel;
     v.messageRow = 24;
     v.giveUpText = "CANNOT LOCATE FILE !!!";
     v.colourBeforeBlank = true;
@@ -16,20 +18,20 @@ FrameVariant reportsVariant() {
 
 FrameVariant journalVariant() {
     FrameVariant v;
-    v.programName = "KAPRON";
+    v.programName = program::kKapron;
     return v;
 }
 
 FrameVariant salesFileVariant() {
     FrameVariant v;
-    v.programName = "MELVOR";
+    v.programName = program::kMelvor;
     v.asksOnPrinterErrors = true;
     return v;
 }
 
 FrameVariant inventoryUpdateVariant() {
     FrameVariant v;
-    v.programName = "TRISKA";
+    v.programName = program::kTriska;
     v.printerMessageRow = 23;
     v.printerQuestionRow = 24;
     v.remembersIgnore = true;
@@ -38,21 +40,21 @@ FrameVariant inventoryUpdateVariant() {
 
 FrameVariant customerInquiryVariant() {
     FrameVariant v;
-    v.programName = "DUNVEL";
+    v.programName = program::kDunvel;
     v.asksOnPrinterErrors = true;
     return v;
 }
 
 FrameVariant customerListingVariant() {
     FrameVariant v;
-    v.programName = "PARQUIN";
+    v.programName = program::kParquin;
     v.asksOnPrinterErrors = true;
     return v;
 }
 
 FrameVariant startupVariant() {
     FrameVariant v;
-    v.programName = "HOLVERD";
+    v.programName = program::kHolverd;
     v.handlesDiskErrors = false;
     v.lineFeedEndsEntry = true;
     return v;
@@ -60,8 +62,21 @@ FrameVariant startupVariant() {
 
 FrameVariant indexRebuildVariant() {
     FrameVariant v;
-    v.programName = "VOSKER";
+    v.programName = program::kVosker;
     return v;
+}
+
+FrameVariant inventoryMenuVariant() {
+    FrameVariant v;
+    v.programName = program::kSolvik;
+    v.asksOnPrinterErrors = true;
+    // A long report to a printer that is not ready asks once, not at every line.
+    v.remembersIgnore = true;
+    return v;
+}
+
+FrameVariant standInVariant() {
+    return FrameVariant{};
 }
 
 } // namespace vantro::common

@@ -37,5 +37,8 @@ FrameVariant customerInquiryVariant(); // DUNVEL
 FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
+// The programs around the back office while they stand in for the full programs.
+FrameVariant inventoryMenuVariant();    // SOLVIK
+FrameVariant standInVariant();
 
 } // namespace vantro::common

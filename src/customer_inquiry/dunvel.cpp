@@ -1,5 +1,6 @@
 #include "customer_inquiry/dunvel.h"
 
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "customer_inquiry/inquiry_functions.h"
 
@@ -61,9 +62,9 @@ void runDunvel(platform::Machine& machine) {
     startUp(run);
     showMenu(run);
     const std::optional<int> selection = askSelection(run);
-    if (!selection || *selection == 3) handOver(run, "LORMAT");
-    if (*selection == 4) handOver(run, "WENDRA");
-    if (*selection == 5) handOver(run, "OBRIN");
+    if (!selection || *selection == 3) handOver(run, common::program::kLormat);
+    if (*selection == 4) handOver(run, common::program::kWendra);
+    if (*selection == 5) handOver(run, common::program::kObrin);
     openInquiryFiles(run);
     if (*selection == 2) listChargeAccounts(run);
     listCustomerTransactions(run); // 1, or Enter alone

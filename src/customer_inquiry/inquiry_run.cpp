@@ -1,6 +1,7 @@
 #include "customer_inquiry/inquiry_run.h"
 
 #include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/journal_record.h"
 #include "records/key_index.h"
@@ -22,7 +23,7 @@ void openInquiryFiles(InquiryRun& run) {
     if (run.customerCount == 0) {
         common::showMessage(frame, "NO CUSTOMERS ESTABLISHED !!!");
         frame.closeAll();
-        frame.startProgram("LORMAT");
+        frame.startProgram(common::program::kLormat);
     }
     frame.openRandom(kJournalSlot, "JOURNAL.DAT", static_cast<int>(records::kJournalRecordLength));
     // A damaged count below 0 counts as an empty journal.
@@ -38,13 +39,13 @@ std::string telephoneText(const records::CustomerRecord& customer) {
 
 void restartInquiry(InquiryRun& run) {
     run.frame.closeAll();
-    run.frame.startProgram("DUNVEL");
+    run.frame.startProgram(common::program::kDunvel);
 }
 
 void endOfList(InquiryRun& run) {
     run.frame.closeAll();
     run.frame.machine().keyboard.waitKey();
-    run.frame.startProgram("DUNVEL");
+    run.frame.startProgram(common::program::kDunvel);
 }
 
 } // namespace vantro::customer_inquiry

@@ -1,6 +1,7 @@
 #include "customer_listing/listing_run.h"
 
 #include "common/frame_variant.h"
+#include "common/program_table.h"
 
 namespace vantro::customer_listing {
 
@@ -44,7 +45,7 @@ bool passesFilter(const ListingRun& run, const records::CustomerRecord& customer
 }
 
 void backToCustomerMaintenance(ListingRun& run) {
-    run.frame.startProgram("LORMAT");
+    run.frame.startProgram(common::program::kLormat);
 }
 
 } // namespace vantro::customer_listing

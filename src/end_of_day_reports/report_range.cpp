@@ -2,6 +2,7 @@
 
 #include "common/field_entry.h"
 #include "common/number_text.h"
+#include "common/program_table.h"
 
 #include <optional>
 
@@ -67,7 +68,7 @@ void enterReportRange(ReportRun& run) {
         entry.fieldPosition = kFromField;
         const common::DateParts today = common::readToday(run.frame.machine().clock.dateText());
         std::optional<RangeDate> first = askDate(run, entry, today);
-        if (!first) run.frame.startProgram("OBRIN");
+        if (!first) run.frame.startProgram(common::program::kObrin);
         run.rangeHeading = "From " + first->text + " To ";
         run.fromDay =
             common::dayOfYearFromDate(run.daysInMonth, first->parts.month, first->parts.day);

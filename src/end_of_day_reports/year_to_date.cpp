@@ -2,6 +2,7 @@
 
 #include "common/field_entry.h"
 #include "common/printer_output.h"
+#include "common/program_table.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/set_files.h"
 
@@ -127,7 +128,7 @@ void endReportRun(ReportRun& run) {
         sendCodes(run.frame, common::controlCode(control.printerLeadIn) +
                                  common::controlCode(control.condensedOff));
     }
-    run.frame.startProgram("OBRIN");
+    run.frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::end_of_day_reports

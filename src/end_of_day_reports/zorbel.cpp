@@ -3,6 +3,7 @@
 #include "common/field_entry.h"
 #include "common/frame.h"
 #include "common/printer_output.h"
+#include "common/program_table.h"
 #include "end_of_day_reports/category_report.h"
 #include "end_of_day_reports/income_statement.h"
 #include "end_of_day_reports/journal_listing.h"
@@ -25,7 +26,7 @@ void askOutputDevice(ReportRun& run) {
     entry.highestCharacter = 122;
     entry.leadCharacter = 'S';
     entry.enterField(run.frame);
-    if (entry.escaped()) run.frame.startProgram("OBRIN");
+    if (entry.escaped()) run.frame.startProgram(common::program::kObrin);
     run.screen().locate(15, 1);
     run.screen().write(std::string(79, ' '));
     run.outputToPrinter = entry.entryText == "P";

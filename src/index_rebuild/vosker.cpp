@@ -1,6 +1,7 @@
 #include "index_rebuild/vosker.h"
 
 #include "common/frame.h"
+#include "common/program_table.h"
 #include "index_rebuild/block_display.h"
 #include "records/index_builder.h"
 
@@ -38,12 +39,12 @@ struct Vosker {
         frame.screen().write(key);
         if (key != "C" && key != "c") {
             writeAt(16, 21, std::string("Aborting...") + common::Frame::kBlankLine);
-            frame.startProgram("OBRIN");
+            frame.startProgram(common::program::kObrin);
         }
         rebuild();
         writeAt(16, 1, "Job Done...");
         frame.screen().endLine();
-        frame.startProgram("OBRIN");
+        frame.startProgram(common::program::kObrin);
     }
 
     void rebuild() {

@@ -4,6 +4,7 @@
 #include "inventory_menu/menu_functions.h"
 
 #include "common/number_text.h"
+#include "common/program_table.h"
 
 namespace vantro::inventory_menu {
 
@@ -12,7 +13,7 @@ void changeItem(InventoryMenuRun& run) {
     findItem(run);
     const std::int64_t n = run.itemRecord;
     const records::InventoryRecord was = run.item;
-    const TypedFields typed = enterItemFields(run, "SOLVIK");
+    const TypedFields typed = enterItemFields(run, common::program::kSolvik);
     const RecordBytes bytes = withTypedFields(run.itemBytes, run.item, typed);
     if (typed.any()) {
         if (!writeItemBytes(run, n, bytes)) backToMenu(run);

@@ -1,5 +1,7 @@
 #include "inventory_menu/inventory_menu_run.h"
 
+#include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/key_index.h"
 
@@ -7,21 +9,9 @@
 #include <vector>
 
 namespace vantro::inventory_menu {
-namespace {
-
-common::FrameVariant inventoryMenuVariant() {
-    common::FrameVariant variant;
-    variant.programName = "SOLVIK";
-    variant.asksOnPrinterErrors = true;
-    // A long report to a printer that is not ready asks once, not at every line.
-    variant.remembersIgnore = true;
-    return variant;
-}
-
-} // namespace
 
 InventoryMenuRun::InventoryMenuRun(platform::Machine& machine)
-    : frame(machine, inventoryMenuVariant()) {}
+    : frame(machine, common::inventoryMenuVariant()) {}
 
 void openInventory(InventoryMenuRun& run) {
     common::Frame& frame = run.frame;
@@ -61,7 +51,7 @@ void startFunction(InventoryMenuRun& run, std::string_view modeTitle) {
 }
 
 void backToMenu(InventoryMenuRun& run) {
-    handOver(run, "SOLVIK");
+    handOver(run, common::program::kSolvik);
 }
 
 void endWithMessage(InventoryMenuRun& run, std::string_view text) {

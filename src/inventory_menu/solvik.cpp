@@ -1,5 +1,6 @@
 #include "inventory_menu/solvik.h"
 
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "common/standard_questions.h"
 #include "inventory_menu/menu_functions.h"
@@ -44,7 +45,7 @@ void runSolvik(platform::Machine& machine) {
     showTitle(run);
     openInventory(run);
     // An empty inventory has nothing to change or report: it starts at Add.
-    if (run.itemCount == 0) addItem(run, "OBRIN");
+    if (run.itemCount == 0) addItem(run, common::program::kObrin);
     showMenu(run);
     const std::optional<int> selection =
         common::askMenuSelection(run.frame, run.entry, static_cast<int>(kMenuEntries.size()));
@@ -58,13 +59,13 @@ void runSolvik(platform::Machine& machine) {
     case kReorderReport:
         reorderReport(run);
     case kGlobalUpdate:
-        handOver(run, "TRISKA");
+        handOver(run, common::program::kTriska);
     case kIndexRecreation:
-        handOver(run, "VOSKER");
+        handOver(run, common::program::kVosker);
     case kMainMenu:
-        handOver(run, "OBRIN");
+        handOver(run, common::program::kObrin);
     default: // 1, or Enter alone
-        addItem(run, "SOLVIK");
+        addItem(run, common::program::kSolvik);
     }
 }
 

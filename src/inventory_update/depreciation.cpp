@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "inventory_update/depreciation_report.h"
 #include "inventory_update/inventory_functions.h"
 #include "inventory_update/record_display.h"
@@ -22,7 +23,7 @@ float askReductionFraction(InventoryRun& run) {
     entry.leadCharacter = ' ';
     for (;;) {
         entry.enterField(run.frame);
-        if (entry.escaped()) run.frame.startProgram("TRISKA");
+        if (entry.escaped()) run.frame.startProgram(common::program::kTriska);
         const float fraction = common::toSingle(entry.entryValue) / 100.0f;
         if (fraction > 0) return fraction;
     }

@@ -2,6 +2,7 @@
 
 #include "common/frame_variant.h"
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 
 #include <string>
@@ -59,7 +60,7 @@ void finishRun(InventoryRun& run) {
     run.frame.screen().write(std::string(" Entries Done ...") + common::Frame::kBlankLine);
     run.frame.closeAll();
     run.frame.pause(kCountPauseMs);
-    run.frame.startProgram("TRISKA");
+    run.frame.startProgram(common::program::kTriska);
 }
 
 } // namespace vantro::inventory_update

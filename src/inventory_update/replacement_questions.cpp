@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "inventory_update/inventory_functions.h"
 
@@ -61,7 +62,7 @@ std::int64_t recordNumber(const common::FieldEntry& entry) {
 
 Step askSearch(InventoryRun& run) {
     ask(run, withBlankLine("Search for (%$)"), 896, 911, kDecimalFirst, kDecimalLast, 6, ' ');
-    if (run.entry.escaped()) run.frame.startProgram("TRISKA");
+    if (run.entry.escaped()) run.frame.startProgram(common::program::kTriska);
     run.range.searchValue = common::toSingle(run.entry.entryValue);
     return kReplacement;
 }

@@ -1,5 +1,6 @@
 #include "inventory_update/triska.h"
 
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "common/standard_questions.h"
 #include "inventory_update/inventory_functions.h"
@@ -46,7 +47,7 @@ void runTriska(platform::Machine& machine) {
     // TRISKA's menu puts the field at column 27.
     const std::optional<int> selection =
         common::askMenuSelection(run.frame, run.entry, 9, 64 * 15 + 26);
-    if (!selection) run.frame.startProgram("SOLVIK");
+    if (!selection) run.frame.startProgram(common::program::kSolvik);
     run.choice = *selection;
 
     openInventory(run);
@@ -60,7 +61,7 @@ void runTriska(platform::Machine& machine) {
     case kDepreciation:
         depreciateInventory(run);
     case kReturnToInventoryMenu:
-        run.frame.startProgram("SOLVIK");
+        run.frame.startProgram(common::program::kSolvik);
     default: // 1 to 5, and Enter alone
         replaceFieldValue(run);
     }

@@ -1,6 +1,7 @@
 #include "journal_maintenance/journal_run.h"
 
 #include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/control_record.h"
 #include "records/key_index.h"
@@ -51,7 +52,7 @@ void briefPause(JournalRun& run) {
 
 void backToMenu(JournalRun& run) {
     run.frame.closeAll();
-    run.frame.startProgram("KAPRON");
+    run.frame.startProgram(common::program::kKapron);
 }
 
 void noDataInSystem(JournalRun& run) {
@@ -79,7 +80,7 @@ void openCustomerFiles(JournalRun& run) {
     if (run.customerCount == 0) {
         showMessage(run, "NO CUSTOMERS ESTABLISHED !!!");
         frame.closeAll();
-        frame.startProgram("LORMAT");
+        frame.startProgram(common::program::kLormat);
     }
     frame.openRandom(kKeyIndexSlot, "FILEKEYS.DAT", static_cast<int>(records::kKeyBlockLength));
 }

@@ -1,5 +1,6 @@
 #include "journal_maintenance/kapron.h"
 
+#include "common/program_table.h"
 #include "journal_maintenance/journal_functions.h"
 
 #include "common/standard_questions.h"
@@ -63,11 +64,11 @@ void runKapron(platform::Machine& machine) {
         common::askMenuSelection(run.frame, run.entry, static_cast<int>(kMenuEntries.size()));
     if (!selection || *selection == 6) {
         run.frame.closeAll();
-        run.frame.startProgram("OBRIN");
+        run.frame.startProgram(common::program::kObrin);
     }
     if (*selection == 7) {
         run.frame.closeAll();
-        run.frame.startProgram("GASTOL");
+        run.frame.startProgram(common::program::kGastol);
     }
     prepareJournalFunction(run, *selection);
     // Each function ends by starting the program again.

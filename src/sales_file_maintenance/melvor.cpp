@@ -1,5 +1,6 @@
 #include "sales_file_maintenance/melvor.h"
 
+#include "common/program_table.h"
 #include "sales_file_maintenance/sales_functions.h"
 
 #include "common/screen_text.h"
@@ -65,11 +66,11 @@ void runMelvor(platform::Machine& machine) {
         common::askMenuSelection(run.frame, run.entry, static_cast<int>(kMenuEntries.size()));
     if (!selection || *selection == 5) {
         run.frame.closeAll();
-        run.frame.startProgram("OBRIN");
+        run.frame.startProgram(common::program::kObrin);
     }
     if (*selection == 6) {
         run.frame.closeAll();
-        run.frame.startProgram("GASTOL");
+        run.frame.startProgram(common::program::kGastol);
     }
     prepareSalesFunction(run, *selection);
     // Each function ends by starting the program again.

@@ -1,6 +1,7 @@
 #include "sales_file_maintenance/sales_run.h"
 
 #include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "common/screen_text.h"
 #include "records/control_record.h"
 #include "records/key_index.h"
@@ -24,7 +25,7 @@ SalesRun::SalesRun(platform::Machine& machine) : frame(machine, common::salesFil
 
 void backToMenu(SalesRun& run) {
     run.frame.closeAll();
-    run.frame.startProgram("MELVOR");
+    run.frame.startProgram(common::program::kMelvor);
 }
 
 void noSalesData(SalesRun& run) {

@@ -1,5 +1,6 @@
 #include "startup_date_time/holverd.h"
 
+#include "common/program_table.h"
 #include "startup_date_time/startup_run.h"
 
 namespace vantro::startup_date_time {
@@ -37,7 +38,7 @@ void runHolverd(platform::Machine& machine) {
     for (Step step = Step::TimeQuestion; step != Step::Done;)
         step = ask(run, step);
     sendStartOfDayCodes(run);
-    run.frame.startProgram("GASTOL");
+    run.frame.startProgram(common::program::kGastol);
 }
 
 } // namespace vantro::startup_date_time

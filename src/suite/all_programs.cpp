@@ -1,7 +1,9 @@
 #include "suite/all_programs.h"
 
+#include "common/program_table.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
+#include "disk_full/nevrik.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
 #include "inventory_menu/solvik.h"
@@ -12,25 +14,49 @@
 #include "startup_date_time/holverd.h"
 #include "suite/stand_ins.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace vantro::suite {
+namespace {
+
+struct ProgramBinding {
+    std::string_view name;
+    void (*routine)(platform::Machine&);
+};
+
+// The routine of every row of common::kProgramTable, one line each.
+constexpr ProgramBinding kRoutines[] = {
+    // clang-format off
+    {common::program::kZorbel,  end_of_day_reports::runZorbel},
+    {common::program::kKapron,  journal_maintenance::runKapron},
+    {common::program::kMelvor,  sales_file_maintenance::runMelvor},
+    {common::program::kTriska,  inventory_update::runTriska},
+    {common::program::kDunvel,  customer_inquiry::runDunvel},
+    {common::program::kParquin, customer_listing::runParquin},
+    {common::program::kHolverd, startup_date_time::runHolverd},
+    {common::program::kVosker,  index_rebuild::runVosker},
+    {common::program::kHeldan,  manual_viewer::runHeldan},
+    {common::program::kObrin,   runMainMenu},
+    {common::program::kGastol,  runSalesScreen},
+    {common::program::kNevrik,  disk_full::runNevrik},
+    {common::program::kLormat,  runCustomerMaintenance},
+    {common::program::kWendra,  runBilling},
+    {common::program::kSolvik,  inventory_menu::runSolvik},
+    // clang-format on
+};
+
+} // namespace
 
 void registerAllPrograms(ProgramRegistry& registry) {
-    registry.registerProgram("ZORBEL", end_of_day_reports::runZorbel, false);
-    registry.registerProgram("KAPRON", journal_maintenance::runKapron, false);
-    registry.registerProgram("MELVOR", sales_file_maintenance::runMelvor, false);
-    registry.registerProgram("VOSKER", index_rebuild::runVosker, false);
-    registry.registerProgram("HOLVERD", startup_date_time::runHolverd, false);
-    registry.registerProgram("HELDAN", manual_viewer::runHeldan, false);
-    registry.registerProgram("DUNVEL", customer_inquiry::runDunvel, false);
-    registry.registerProgram("TRISKA", inventory_update::runTriska, false);
-    registry.registerProgram("PARQUIN", customer_listing::runParquin, false);
-
-    registry.registerProgram("OBRIN", runMainMenu, true);
-    registry.registerProgram("GASTOL", runSalesScreen, true);
-    registry.registerProgram("NEVRIK", runDiskFull, true);
-    registry.registerProgram("LORMAT", runCustomerMaintenance, true);
-    registry.registerProgram("WENDRA", runBilling, true);
-    registry.registerProgram("SOLVIK", inventory_menu::runSolvik, true);
+    static_assert(std::size(kRoutines) == common::kProgramTable.size(),
+                  "one routine for every program of the table");
+    for (const ProgramBinding& binding : kRoutines) {
+        const common::ProgramInfo* info = common::findProgram(binding.name);
+        if (!info) throw std::logic_error("no row for " + std::string(binding.name));
+        registry.registerProgram(std::string(binding.name), binding.routine,
+                                 info->place == common::Place::aroundBackOffice);
+    }
 }
 
 } // namespace vantro::suite

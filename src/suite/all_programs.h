@@ -4,7 +4,7 @@
 
 namespace vantro::suite {
 
-// Registers the nine programs of the system and the stand-ins for the six outside it.
+// Registers the routine of every program of common::kProgramTable.
 void registerAllPrograms(ProgramRegistry& registry);
 
 } // namespace vantro::suite

@@ -1,5 +1,6 @@
 #include "suite/command_line.h"
 
+#include "common/program_table.h"
 #include "suite/run_command.h"
 #include "tools/check_command.h"
 #include "tools/export_command.h"
@@ -38,6 +39,15 @@ constexpr const char* kUsage =
       as the printer's pages in a PDF.
 )";
 
+// The usage, ending with the programs `run` can start.
+std::string usage() {
+    std::string text = kUsage;
+    text += "\nPROGRAM is one of:";
+    for (const common::ProgramInfo& program : common::kProgramTable)
+        text += " " + std::string(program.name);
+    return text + "\n";
+}
+
 bool isHelp(const std::string& word) {
     return word == "--help" || word == "-h" || word == "help";
 }
@@ -47,13 +57,13 @@ bool isHelp(const std::string& word) {
 int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& programs,
                    std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << kUsage << "error: no command given\n";
+        err << usage() << "error: no command given\n";
         return 1;
     }
     const std::string& command = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (isHelp(command) || (command == "run" && !rest.empty() && isHelp(rest.front()))) {
-        out << kUsage;
+        out << usage();
         return 0;
     }
     if (command == "run") {

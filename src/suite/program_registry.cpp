@@ -1,6 +1,6 @@
 #include "suite/program_registry.h"
 
-#include <algorithm>
+#include "common/program_table.h"
 
 namespace vantro::suite {
 
@@ -17,8 +17,8 @@ const ProgramRoutine* ProgramRegistry::find(std::string_view name) const {
 bool ProgramRegistry::isOutsideSystem(std::string_view name) const {
     if (auto found = programs_.find(name); found != programs_.end())
         return found->second.outsideSystem;
-    return std::find(kOutsidePrograms.begin(), kOutsidePrograms.end(), name) !=
-           kOutsidePrograms.end();
+    const common::ProgramInfo* info = common::findProgram(name);
+    return info && info->place == common::Place::aroundBackOffice;
 }
 
 } // namespace vantro::suite

@@ -2,7 +2,6 @@
 
 #include "platform/pc/machine.h"
 
-#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,17 +13,14 @@ namespace vantro::suite {
 // common::ProgramEnd; returning counts as ending to the operating system.
 using ProgramRoutine = std::function<void(platform::Machine&)>;
 
-// The suite's programs that lie outside this system; they are started by name only.
-inline constexpr std::array<std::string_view, 6> kOutsidePrograms = {"OBRIN",  "GASTOL", "NEVRIK",
-                                                                     "LORMAT", "WENDRA", "SOLVIK"};
-
 // The programs the supervisor can run, by name.
 class ProgramRegistry {
   public:
     void registerProgram(std::string name, ProgramRoutine routine, bool outsideSystem);
     // The routine of a program; null when none is registered.
     const ProgramRoutine* find(std::string_view name) const;
-    // True for the programs outside this system, registered or not.
+    // True for the programs outside this system, registered or not (as the program
+    // table says of an unregistered one).
     bool isOutsideSystem(std::string_view name) const;
 
   private:

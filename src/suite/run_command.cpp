@@ -1,5 +1,6 @@
 #include "suite/run_command.h"
 
+#include "platform/core/store_lock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/terminal/terminal_backend.h"
 #include "suite/supervisor.h"
@@ -60,6 +61,7 @@ std::optional<std::chrono::milliseconds> timeLimit(const RunOptions& options) {
 
 // Everything of one run that must exist before the first program starts.
 struct Run {
+    std::optional<platform::StoreLock> lock; // held until the run ends
     platform::MachineConfig config;
     std::optional<platform::Clock> clock;
     std::ofstream screenFile;
@@ -72,6 +74,11 @@ void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& ru
         throw RunError("no machine directory " + options.machineDir.string() +
                        " (vantro setup DIR makes one)");
     if (!programs.find(options.program)) throw RunError("no program " + options.program);
+    try {
+        run.lock.emplace(platform::StoreLock::acquire(options.machineDir, "vantro run"));
+    } catch (const std::runtime_error& e) {
+        throw RunError(e.what());
+    }
     try {
         run.config = platform::loadMachineConfig(options.machineDir);
     } catch (const std::runtime_error& e) {

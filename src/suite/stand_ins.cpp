@@ -2,34 +2,27 @@
 
 #include "common/field_entry.h"
 #include "common/frame.h"
+#include "common/program_table.h"
 
-#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vantro::suite {
 namespace {
 
-struct MenuEntry {
-    const char* label;
-    const char* program;
-};
-
-constexpr std::array<MenuEntry, 9> kMenu{{
-    {"End-of-day reports", "ZORBEL"},
-    {"Sales journal maintenance", "KAPRON"},
-    {"Sales file maintenance", "MELVOR"},
-    {"Inventory global update", "TRISKA"},
-    {"Customer transaction inquiry", "DUNVEL"},
-    {"Customer file listing", "PARQUIN"},
-    {"Start-up date and time", "HOLVERD"},
-    {"Index recreation", "VOSKER"},
-    {"Operating manual", "HELDAN"},
-}};
-
-common::FrameVariant standInVariant(const char* name) {
-    common::FrameVariant variant;
+common::FrameVariant standInVariant(std::string_view name) {
+    common::FrameVariant variant = common::findProgram(name)->frameVariant();
     variant.programName = name;
     return variant;
+}
+
+// The programs the menu starts by a function key, in the program table's order.
+std::vector<const common::ProgramInfo*> functionKeyPrograms() {
+    std::vector<const common::ProgramInfo*> menu;
+    for (const common::ProgramInfo& info : common::kProgramTable)
+        if (info.menuKey.starts_with('F')) menu.push_back(&info);
+    return menu;
 }
 
 void writeAt(platform::Screen& screen, int row, int column, const std::string& text) {
@@ -38,7 +31,7 @@ void writeAt(platform::Screen& screen, int row, int column, const std::string& t
 }
 
 // One screen saying what the program does in the full suite; any key leads back.
-void runOutsideProgram(platform::Machine& machine, const char* name, const char* title,
+void runOutsideProgram(platform::Machine& machine, std::string_view name, const char* title,
                        const char* purpose) {
     common::Frame frame(machine, standInVariant(name));
     frame.startUp();
@@ -49,23 +42,25 @@ void runOutsideProgram(platform::Machine& machine, const char* name, const char*
     writeAt(screen, 6, 11, "It lies outside the back office; this screen stands in for it.");
     writeAt(screen, 16, 1, "Press any key for the main menu ");
     machine.keyboard.waitKey();
-    frame.startProgram("OBRIN");
+    frame.startProgram(common::program::kObrin);
 }
 
 } // namespace
 
 void runMainMenu(platform::Machine& machine) {
-    common::Frame frame(machine, standInVariant("OBRIN"));
+    common::Frame frame(machine, standInVariant(common::program::kObrin));
     frame.startUp();
     platform::Screen& screen = machine.screen;
     screen.clear();
     writeAt(screen, 1, 24, "V A N T R O   M A I N   M E N U");
-    for (std::size_t i = 0; i < kMenu.size(); ++i) {
-        const std::string line = "F" + std::to_string(i + 1) + ".  " + kMenu[i].label;
+    const std::vector<const common::ProgramInfo*> menu = functionKeyPrograms();
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        const std::string line =
+            std::string(menu[i]->menuKey) + ".  " + std::string(menu[i]->menuLabel);
         writeAt(screen, 4 + static_cast<int>(i), 16, line);
     }
     writeAt(screen, 14, 16, "F10. Quit to the operating system");
-    common::programMenuKeys(frame, 9);
+    common::programMenuKeys(frame, static_cast<int>(menu.size()));
     machine.keyboard.programFunctionKey(10, "0");
 
     common::FieldEntry entry;
@@ -85,29 +80,26 @@ void runMainMenu(platform::Machine& machine) {
         }
         // Enter on an empty field (or Down) gives 0: like any other choice outside the
         // menu it only rings the bell.
-        if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(kMenu.size()))
-            frame.startProgram(kMenu[static_cast<std::size_t>(entry.entryValue) - 1].program);
+        if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(menu.size()))
+            frame.startProgram(
+                std::string(menu[static_cast<std::size_t>(entry.entryValue) - 1]->name));
         screen.bell();
     }
 }
 
 void runSalesScreen(platform::Machine& machine) {
-    runOutsideProgram(machine, "GASTOL", "SALES SCREEN",
+    runOutsideProgram(machine, common::program::kGastol, "SALES SCREEN",
                       "Rings up rentals and sales at the counter.");
 }
 
-void runDiskFull(platform::Machine& machine) {
-    runOutsideProgram(machine, "NEVRIK", "DISK FULL",
-                      "Helps the operator make room when a disk is full.");
-}
-
 void runCustomerMaintenance(platform::Machine& machine) {
-    runOutsideProgram(machine, "LORMAT", "CUSTOMER MAINTENANCE",
+    runOutsideProgram(machine, common::program::kLormat, "CUSTOMER MAINTENANCE",
                       "Adds, edits and deletes customer accounts.");
 }
 
 void runBilling(platform::Machine& machine) {
-    runOutsideProgram(machine, "WENDRA", "BILLING", "Prints the customers' statements.");
+    runOutsideProgram(machine, common::program::kWendra, "BILLING",
+                      "Prints the customers' statements.");
 }
 
 } // namespace vantro::suite

@@ -9,7 +9,6 @@ namespace vantro::suite {
 // to the menu.
 void runMainMenu(platform::Machine& machine);
 void runSalesScreen(platform::Machine& machine);
-void runDiskFull(platform::Machine& machine);
 void runCustomerMaintenance(platform::Machine& machine);
 void runBilling(platform::Machine& machine);
 

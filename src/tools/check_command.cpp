@@ -8,6 +8,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -71,6 +72,12 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     try {
         const CheckOptions options = parseOptions(args);
         MachineDisk machine(options.machineDir);
+        // A repair reads the store under the lock, so what it mends is what it read.
+        std::optional<platform::StoreLock> lock;
+        if (options.repair)
+            lock.emplace(platform::StoreLock::acquire(options.machineDir, "vantro check --repair"));
+        else
+            noteStoreInUse(options.machineDir, err);
         check::Store store;
         const check::Findings findings = checkStore(machine.disk(), store);
         findings.print(out);

@@ -39,6 +39,7 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
         const TransferRequest request = parseTransferArgs(args, "export");
         const RecordTable& table = *request.table;
         MachineDisk machine(request.machineDir);
+        noteStoreInUse(request.machineDir, err);
         DiskRecordIo io(machine.disk());
         const records::ControlRecord control = openControlFile(io, machine.disk());
         const std::string name = table.diskName(control);

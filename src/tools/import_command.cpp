@@ -165,6 +165,7 @@ int runImportCommand(const std::vector<std::string>& args, std::istream& in, std
         const TransferRequest request = parseTransferArgs(args, "import");
         const RecordTable& table = *request.table;
         MachineDisk machine(request.machineDir);
+        const auto lock = platform::StoreLock::acquire(request.machineDir, "vantro import");
         DiskRecordIo io(machine.disk());
         records::ControlRecord control = openControlFile(io, machine.disk());
         const std::string name = table.diskName(control);

@@ -125,6 +125,7 @@ platform::PrinterCodes storeCodes(const PrintPdfRequest& request, std::ostream& 
     if (!request.machineGiven && !fs::exists(request.machineDir, error))
         return kStandardPrinterCodes;
     MachineDisk machine(request.machineDir);
+    noteStoreInUse(request.machineDir, err);
     DiskRecordIo io(machine.disk());
     try {
         return common::printerCodes(openControlFile(io, machine.disk()));

@@ -1,5 +1,6 @@
 #include "tools/record_transfer.h"
 
+#include <ostream>
 #include <stdexcept>
 
 namespace vantro::tools {
@@ -43,6 +44,10 @@ TransferRequest parseTransferArgs(const std::vector<std::string>& args, std::str
 MachineDisk::MachineDisk(const std::filesystem::path& machineDir)
     : config_(platform::loadMachineConfig(existingMachineDir(machineDir))),
       disk_(machineDir, config_) {}
+
+void noteStoreInUse(const std::filesystem::path& machineDir, std::ostream& err) {
+    if (const auto note = platform::storeInUseNote(machineDir)) err << *note << "\n";
+}
 
 records::ControlRecord openControlFile(DiskRecordIo& io, platform::Disk& disk) {
     const std::string name = "CONTROL.DAT";

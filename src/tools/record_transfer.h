@@ -1,12 +1,14 @@
 #pragma once
 
-#include "platform/pc/disk.h"
 #include "platform/core/machine_config.h"
+#include "platform/core/store_lock.h"
+#include "platform/pc/disk.h"
 #include "records/control_record.h"
 #include "tools/disk_record_io.h"
 #include "tools/record_table.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,9 @@ class MachineDisk {
     platform::MachineConfig config_;
     platform::Disk disk_;
 };
+
+// A command that reads a store says so on `err` when a writer holds it meanwhile.
+void noteStoreInUse(const std::filesystem::path& machineDir, std::ostream& err);
 
 // Opens CONTROL.DAT on the current drive in kControlSlot and reads it; a missing or
 // short file is an error rather than a record of zeros.

@@ -1,8 +1,10 @@
 #include "tools/setup_command.h"
 
-#include "records/index_builder.h"
+#include "common/program_table.h"
+#include "platform/core/store_lock.h"
 #include "records/category_totals.h"
 #include "records/control_record.h"
+#include "records/index_builder.h"
 #include "records/memory_record_io.h"
 #include "records/record_file.h"
 #include "tools/backup_folder.h"
@@ -34,14 +36,8 @@ struct SetupOptions {
     std::string address3 = "TEL (555) 555-0142";
 };
 
-// The suite's programs, in this system and beyond it: each needs its program file.
-constexpr const char* kPrograms[] = {"ZORBEL",  "KAPRON",  "MELVOR", "TRISKA", "DUNVEL",
-                                     "PARQUIN", "HOLVERD", "VOSKER", "HELDAN", "OBRIN",
-                                     "GASTOL",  "NEVRIK",  "LORMAT", "WENDRA", "SOLVIK"};
-
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
-
 
 std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
@@ -169,13 +165,24 @@ records::ControlRecord controlRecord(const SetupOptions& options) {
     return control;
 }
 
+// Empty but for the lock file that an earlier command leaves behind.
+bool isEmptyMachineDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(dir, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        if (entry->path().filename() != platform::kStoreLockFile) return false;
+    }
+    if (ec) throw std::runtime_error("cannot read " + dir.string() + ": " + ec.message());
+    return true;
+}
+
 void checkTarget(const SetupOptions& options) {
     const auto& dir = options.layout.machineDir;
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec)) return;
     if (!std::filesystem::is_directory(dir, ec))
         throw std::runtime_error(dir.string() + " exists and is not a directory");
-    if (!std::filesystem::is_empty(dir, ec) && !options.force)
+    if (!isEmptyMachineDir(dir) && !options.force)
         throw std::runtime_error(dir.string() + " is not empty (--force sets it up anew)");
 }
 
@@ -210,9 +217,10 @@ StoreFiles storeFiles(const SetupOptions& options) {
     const StoreLayout& layout = options.layout;
     StoreFiles files(layout);
     files.addMachineFile("machine.conf", machineConf(layout));
-    for (const char* program : kPrograms)
-        files.add(layout.programDrive(), std::string(program) + ".EXE",
-                  "VANTRO program " + std::string(program) + "\r\n");
+    // Every program of the suite needs its program file, for the drive search.
+    for (const common::ProgramInfo& program : common::kProgramTable)
+        files.add(layout.programDrive(), std::string(program.name) + ".EXE",
+                  "VANTRO program " + std::string(program.name) + "\r\n");
 
     records::ControlRecord control = controlRecord(options);
     if (options.demo) {
@@ -274,6 +282,9 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
     try {
         SetupOptions options = parseOptions(args);
         checkTarget(options);
+        std::filesystem::create_directories(options.layout.machineDir);
+        const auto lock = platform::StoreLock::acquire(
+            options.layout.machineDir, options.force ? "vantro setup --force" : "vantro setup");
         BackupFolder backup(options.layout.machineDir, std::chrono::system_clock::now());
         try {
             createStore(options, backup);

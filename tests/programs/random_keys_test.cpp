@@ -42,6 +42,7 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start SOLVIK", "start OBRIN"},
      .moreShapes = testsupport::triskaStoreShapes(),
      .checkFiles = testsupport::triskaFileFaults},
+    {.program = "NEVRIK", .outcomes = {"start OBRIN"}, .checkFiles = testsupport::dataFilesUnchanged},
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},

@@ -45,7 +45,7 @@ TEST(StandIns, OutsideProgramsSayWhatTheyAreAndLeadBackToTheMenu) {
     TempDir temp;
     auto store = temp.path() / "store";
     ASSERT_EQ(runVantro({"setup", store.string()}).exitStatus, 0);
-    for (const char* program : {"GASTOL", "NEVRIK", "LORMAT", "WENDRA"}) {
+    for (const char* program : {"GASTOL", "LORMAT", "WENDRA"}) {
         auto run = runScenario(store, program, "{Snap} ");
         EXPECT_EQ(run.result.lastErrorLine(), "ended: start OBRIN") << program;
         EXPECT_EQ(run.snapshots.front().row(1).find(program), 10u) << program;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace vantro::platform {
@@ -45,6 +46,7 @@ struct Disk::OpenFile {
     Mode mode = kRandom;
     int recordLength = 128;
     char drive = 'C';
+    std::string name; // "C:JOURNAL.DAT", as found on the drive
     std::string pending; // input read ahead of the lines handed out
     bool atEnd = false;
 };
@@ -125,8 +127,10 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     }
     int fd = ::open(location.value.path.c_str(), flags, 0644);
     if (fd < 0) return {codeForErrno(errno)};
-    slots_[slot] = std::make_unique<OpenFile>(OpenFile{
-        fd, static_cast<Mode>(mode), std::max(1, recordLength), location.value.drive, {}, false});
+    const char drive = location.value.drive;
+    slots_[slot] = std::make_unique<OpenFile>(
+        OpenFile{fd, static_cast<Mode>(mode), std::max(1, recordLength), drive,
+                 std::string(1, drive) + ":" + location.value.path.filename().string(), {}, false});
     return {};
 }
 
@@ -182,18 +186,33 @@ Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t>
     if (!size.ok()) return {size.error};
     std::int64_t offset = (n - 1) * file->recordLength;
     if (auto status = reserve(file->drive, offset + file->recordLength - size.value); !status.ok())
-        return status;
+        return diskFull(*file);
     std::size_t done = 0;
     while (done < record.size()) {
         ssize_t put = ::pwrite(file->fd, record.data() + done, record.size() - done,
                                static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (put < 0) {
             if (errno == EINTR) continue;
-            return {errno == ENOSPC ? kDiskFull : kReadWriteFailure};
+            return errno == ENOSPC ? diskFull(*file) : Status{kReadWriteFailure};
         }
         done += static_cast<std::size_t>(put);
     }
     return {};
+}
+
+Status Disk::diskFull(const OpenFile& file) {
+    lastDiskFull_ = DiskFullWrite{file.drive, file.name};
+    return {kDiskFull};
+}
+
+Result<std::int64_t> Disk::freeSpace(char drive) const {
+    if (auto status = checkDrive(drive); !status.ok()) return {0, status.error};
+    if (const auto& limit = free_[drive - 'A']) return {*limit, kNoError};
+    struct statvfs host {};
+    if (::statvfs((machineDir_ / std::string(1, drive)).c_str(), &host) != 0)
+        return {0, kReadWriteFailure};
+    return {static_cast<std::int64_t>(host.f_bavail) * static_cast<std::int64_t>(host.f_frsize),
+            kNoError};
 }
 
 Result<std::int64_t> Disk::length(int slot) {
@@ -242,13 +261,13 @@ Status Disk::writeLine(int slot, std::string_view text) {
     std::string line(text);
     line += "\r\n";
     if (auto status = reserve(file->drive, static_cast<std::int64_t>(line.size())); !status.ok())
-        return status;
+        return diskFull(*file);
     std::size_t done = 0;
     while (done < line.size()) {
         ssize_t put = ::write(file->fd, line.data() + done, line.size() - done);
         if (put < 0) {
             if (errno == EINTR) continue;
-            return {errno == ENOSPC ? kDiskFull : kReadWriteFailure};
+            return errno == ENOSPC ? diskFull(*file) : Status{kReadWriteFailure};
         }
         done += static_cast<std::size_t>(put);
     }

@@ -15,6 +15,13 @@
 
 namespace vantro::platform {
 
+// A write that found its drive full: the drive and the name of the file it was
+// writing, as the program named it ("C:JOURNAL.DAT").
+struct DiskFullWrite {
+    char drive = 'C';
+    std::string name;
+};
+
 // The drives A, B and C of the emulated PC, each a folder of the machine directory,
 // and the numbered file slots that programs open files in (1 to kSlotCount).
 //
@@ -64,6 +71,13 @@ class Disk {
     // Succeeds when the file exists (53 otherwise, 71 for a drive that is not ready).
     Status probe(std::string_view name);
 
+    // Bytes that may still be written on the drive: the machine's limit when
+    // machine.conf sets one, else what the host's file system has free; 71 when the
+    // drive is missing or not ready.
+    Result<std::int64_t> freeSpace(char drive) const;
+    // The last write of this machine's run that found its drive full, if any.
+    const std::optional<DiskFullWrite>& lastDiskFull() const { return lastDiskFull_; }
+
     // Where a name lives on the host (for tools and tests); nothing when it cannot.
     std::optional<std::filesystem::path> hostPath(std::string_view name) const;
 
@@ -81,11 +95,13 @@ class Disk {
     Status reserve(char drive, std::int64_t growth);
     OpenFile* slotFile(int slot);
     Status openWith(int slot, std::string_view name, int mode, int recordLength);
+    Status diskFull(const OpenFile& file);
 
     std::filesystem::path machineDir_;
     MachineConfig config_;
     std::array<std::optional<std::int64_t>, 3> free_;
     std::array<std::unique_ptr<OpenFile>, kSlotCount + 1> slots_;
+    std::optional<DiskFullWrite> lastDiskFull_;
 };
 
 } // namespace vantro::platform
