@@ -102,8 +102,13 @@ FrameVariant billingVariant() {
     return v;
 }
 
-FrameVariant standInVariant() {
-    return FrameVariant{};
+FrameVariant inventoryMenuVariant() {
+    FrameVariant v;
+    v.programName = program::kSolvik;
+    v.asksOnPrinterErrors = true;
+    // A long report to a printer that is not ready asks once, not at every line.
+    v.remembersIgnore = true;
+    return v;
 }
 
 } // namespace vantro::common

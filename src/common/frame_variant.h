@@ -42,7 +42,6 @@ FrameVariant customerMaintenanceVariant(); // LORMAT
 FrameVariant salesScreenVariant();    // GASTOL
 FrameVariant diskFullVariant();       // NEVRIK
 FrameVariant billingVariant();        // WENDRA
-// A program around the back office while it stands in for the full program.
-FrameVariant standInVariant();
+FrameVariant inventoryMenuVariant();  // SOLVIK
 
 } // namespace vantro::common

@@ -58,7 +58,7 @@ inline constexpr std::array<ProgramInfo, 15> kProgramTable{{
     {program::kGastol,  Place::aroundBackOffice, "S",  "Sales screen",                 salesScreenVariant},
     {program::kNevrik,  Place::aroundBackOffice, "",   "",                             diskFullVariant},
     {program::kLormat,  Place::aroundBackOffice, "C",  "Customers",                    customerMaintenanceVariant},
-    {program::kSolvik,  Place::aroundBackOffice, "I",  "Inventory",                    standInVariant},
+    {program::kSolvik,  Place::aroundBackOffice, "I",  "Inventory",                    inventoryMenuVariant},
     {program::kWendra,  Place::aroundBackOffice, "B",  "Billing",                      billingVariant},
     // clang-format on
 }};

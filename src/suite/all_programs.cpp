@@ -8,6 +8,7 @@
 #include "disk_full/nevrik.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "inventory_menu/solvik.h"
 #include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
 #include "main_menu/obrin.h"
@@ -15,7 +16,6 @@
 #include "sales_file_maintenance/melvor.h"
 #include "sales_screen/gastol.h"
 #include "startup_date_time/holverd.h"
-#include "suite/stand_ins.h"
 
 #include <stdexcept>
 #include <string>
@@ -45,7 +45,7 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kNevrik,  disk_full::runNevrik},
     {common::program::kLormat,  customer_maintenance::runLormat},
     {common::program::kWendra,  billing::runWendra},
-    {common::program::kSolvik,  runInventoryMenu},
+    {common::program::kSolvik,  inventory_menu::runSolvik},
     // clang-format on
 };
 

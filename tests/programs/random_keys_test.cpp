@@ -3,6 +3,7 @@
 #include "programs/kapron_random_keys.h"
 #include "programs/lormat_random_keys.h"
 #include "programs/melvor_random_keys.h"
+#include "programs/solvik_random_keys.h"
 #include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
@@ -59,6 +60,11 @@ const std::vector<RandomKeyTarget> kPrograms = {
      .outcomes = {"start OBRIN", "start WENDRA", "start LORMAT"},
      .moreShapes = testsupport::lormatStoreShapes(),
      .checkFiles = testsupport::lormatFileFaults},
+    // SOLVIK leads to TRISKA and VOSKER, so its runs also end as theirs do.
+    {.program = "SOLVIK",
+     .outcomes = {"start OBRIN", "start SOLVIK"},
+     .moreShapes = testsupport::solvikStoreShapes(),
+     .checkFiles = testsupport::solvikFileFaults},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.
