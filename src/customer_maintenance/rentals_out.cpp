@@ -6,15 +6,6 @@
 #include <vector>
 
 namespace vantro::customer_maintenance {
-namespace {
-
-// A rental rung up and not yet returned: status B with a due date, not purged.
-bool isOpenRental(const records::SalesItemRecord& sale) {
-    return sale.soldMonth != 0 && sale.status == 'B' && sale.expiryMonth != 0;
-}
-
-} // namespace
-
 bool hasRentalsOut(MaintenanceRun& run, std::int64_t customerNumber) {
     run.frame.readControlRecord();
     const std::int64_t count = std::max<std::int64_t>(run.frame.control().salesRecordCount, 0);
@@ -25,7 +16,7 @@ bool hasRentalsOut(MaintenanceRun& run, std::int64_t customerNumber) {
          at += records::kSalesItemRecordLength) {
         const records::SalesItemRecord sale =
             records::decodeSalesItemRecord(all.subspan(at, records::kSalesItemRecordLength));
-        if (sale.customerNumber == customerNumber && isOpenRental(sale)) return true;
+        if (sale.customerNumber == customerNumber && records::isOpenRental(sale)) return true;
     }
     return false;
 }
