@@ -39,10 +39,13 @@ TerminalRun runInTerminal(const std::filesystem::path& machine, const std::strin
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
         pollfd ready{master, POLLIN, 0};
-        if (std::chrono::steady_clock::now() > deadline || poll(&ready, 1, 1000) < 0) {
+        const int polled = poll(&ready, 1, 1000);
+        if (std::chrono::steady_clock::now() > deadline || (polled < 0 && errno != EINTR)) {
             kill(child, SIGKILL);
             break;
         }
+        // Read only what is there: a child that hangs silently must not block the test.
+        if (polled <= 0) continue;
         char buffer[4096];
         ssize_t got = read(master, buffer, sizeof buffer);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
