@@ -19,7 +19,6 @@ namespace vantro::records {
 // disk through the same code that works on the disk. A slot not open throws.
 class MemoryRecordFiles : public RecordFiles {
   public:
-
     explicit MemoryRecordFiles(std::map<std::string, std::vector<std::uint8_t>>& files)
         : files_(files) {}
 

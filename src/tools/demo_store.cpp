@@ -129,8 +129,8 @@ std::vector<records::InventoryRecord> makeInventory(Sequence& random) {
         records::InventoryRecord item;
         item.itemNumber = std::string(1, cat.letter) + std::to_string(1000 + i);
         item.description = cat.titles[static_cast<std::size_t>(serial)];
-        item.quantityInStock = static_cast<std::int16_t>(cat.rented ? 2 + random.next(3)
-                                                                    : 30 + random.next(20));
+        item.quantityInStock =
+            static_cast<std::int16_t>(cat.rented ? 2 + random.next(3) : 30 + random.next(20));
         item.serialRemarks = cat.letter == 'V' ? "SN " + std::to_string(40000 + i * 37) : "";
         item.taxRate = 7;
         item.reorderPoint = 2;
@@ -192,7 +192,8 @@ class Month {
         auto& files = target_.files;
         const auto encoded = records::encodeControlRecord(control);
         files[files_.control].assign(encoded.begin(), encoded.end());
-        files[files_.customers] = records::recordFileBytes(customers_, records::encodeCustomerRecord);
+        files[files_.customers] =
+            records::recordFileBytes(customers_, records::encodeCustomerRecord);
         files[files_.inventory] = records::recordFileBytes(items_, records::encodeInventoryRecord);
         files[files_.journal];
         files[files_.salesItems];
@@ -289,7 +290,8 @@ class Month {
     void ringUp(const records::SaleDate& today) {
         records::Sale sale;
         sale.customerNumber = pickCustomer();
-        sale.taxable = sale.customerNumber == 0 || records::isTaxable(customer(sale.customerNumber));
+        sale.taxable =
+            sale.customerNumber == 0 || records::isTaxable(customer(sale.customerNumber));
         sale.invoiceNumber = nextInvoice_++;
         sale.today = today;
         const int lines = 1 + random_.next(3);
@@ -327,7 +329,8 @@ class Month {
             const int n = 1 + random_.next(kCustomers);
             records::CustomerRecord c = customer(n);
             if (!records::isInUse(c, n) || c.balance < 5.0f) continue;
-            const float amount = std::max(5.0f, static_cast<float>(static_cast<int>(c.balance / 2)));
+            const float amount =
+                std::max(5.0f, static_cast<float>(static_cast<int>(c.balance / 2)));
             records::ControlRecord ctl = control();
             const std::int64_t entry = ctl.journalCount + 1;
             records::JournalRecord credit;

@@ -118,9 +118,7 @@ TEST(Setup, ForceMovesTheDataItReplacesToABackupFolder) {
     EXPECT_NE(readFile(store / "C" / "CUSTFILE.DAT"), "customers");
     EXPECT_EQ(readFile(backups[0] / "C" / "SJYTDCAT.DAT"), "year to date");
     for (const auto& [file, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"A/SJYTDCAT.DAT", "archive"},
-             {"C/EXPORT.DIF", "export"},
-             {"LPT1.PRN", "printed"}})
+             {"A/SJYTDCAT.DAT", "archive"}, {"C/EXPORT.DIF", "export"}, {"LPT1.PRN", "printed"}})
         EXPECT_EQ(readFile(store / file), bytes) << file;
 }
 
