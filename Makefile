@@ -3,9 +3,10 @@ RUN_BUILD ?= build-run
 TEST_BUILD ?= build
 BENCH_BUILD ?= build-bench
 STORE ?= store
+PREFIX ?= /usr/local
 EXTRA_CMAKE_FLAGS ?=
 
-.PHONY: help deps program run test bench clean
+.PHONY: help deps program run test bench install clean
 
 help:
 	@echo "make run     install what is missing, build the program (Release, $(RUN_BUILD)/),"
@@ -14,6 +15,8 @@ help:
 	@echo "             run every test"
 	@echo "make bench   build the benchmarks (Release, $(BENCH_BUILD)/) and run them"
 	@echo "make program build the program only, without opening it"
+	@echo "make install install the program, its manual page and bash completion in"
+	@echo "             PREFIX (default /usr/local; make install PREFIX=~/.local)"
 	@echo "make deps    install the missing Debian packages (scripts/install-deps)"
 	@echo "make clean   remove the build folders (never the store)"
 
@@ -46,6 +49,10 @@ test: deps $(TEST_BUILD)/build.ninja
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do $$b; done
+
+install: program
+	@cmake --build $(RUN_BUILD) --target vantro_completion
+	cmake --install $(RUN_BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(RUN_BUILD) $(TEST_BUILD) $(BENCH_BUILD)

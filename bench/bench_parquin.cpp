@@ -2,14 +2,10 @@
 // of 254 index blocks), run headless on the screen and skipped through after the first
 // form; and the name sort of that letter alone.
 #include "customer_listing/listing_steps.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/key_script.h"
-#include "platform/pc/machine.h"
+#include "headless_run.h"
 #include "records/customer_record.h"
 #include "records/record_file.h"
 #include "scratch_store.h"
-#include "suite/all_programs.h"
-#include "suite/supervisor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace vantro;
+using bench::runHeadless;
 
 constexpr int kCustomers = 32000;
 // Screen, all customers, name order from S to S, Skip at the first form, a key at the end.
@@ -34,20 +31,6 @@ const char* const kKeys = "{Enter}{Enter}SSSSx";
 std::string customerName(int n) {
     const auto scrambled = static_cast<std::uint32_t>(n) * 2654435761U;
     return "S" + std::to_string(scrambled % 20000U) + ", CUSTOMER";
-}
-
-suite::Outcome runHeadless(const fs::path& machineDir, const std::string& program,
-                           const std::string& keys) {
-    static suite::ProgramRegistry registry = [] {
-        suite::ProgramRegistry r;
-        suite::registerAllPrograms(r);
-        return r;
-    }();
-    platform::HeadlessBackend backend(platform::parseKeyScript(keys), nullptr, false);
-    platform::MachineConfig config = platform::loadMachineConfig(machineDir);
-    platform::Machine machine(machineDir, config, backend, platform::Clock(machineDir));
-    suite::Supervisor supervisor(machine, registry, true);
-    return supervisor.run(program);
 }
 
 // A hard-disk store whose customers are all filed under S, the index built by the

@@ -6,15 +6,8 @@
 
 namespace vantro::billing {
 
-BillingRun::BillingRun(platform::Machine& machine) : frame(machine, billingVariant()) {}
-
-common::FrameVariant billingVariant() {
-    common::FrameVariant v;
-    v.programName = "WENDRA";
-    v.asksOnPrinterErrors = true;
-    v.remembersIgnore = true;
-    return v;
-}
+BillingRun::BillingRun(platform::Machine& machine)
+    : frame(machine, common::billingVariant()) {}
 
 void openCustomerFile(BillingRun& run) {
     common::Frame& frame = run.frame;

@@ -32,9 +32,6 @@ struct BillingRun {
     double totalBalance = 0;
 };
 
-// The frame of the billing program: printer trouble asks Abort, Retry or Ignore, and
-// once Ignore is chosen nothing more is printed in the run.
-common::FrameVariant billingVariant();
 
 // Opens the customer file; an empty one hands over to the customer maintenance.
 void openCustomerFile(BillingRun& run);

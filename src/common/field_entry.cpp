@@ -1,5 +1,6 @@
 #include "common/field_entry.h"
 
+#include "common/colours.h"
 #include "common/frame.h"
 #include "common/number_text.h"
 
@@ -43,13 +44,13 @@ void FieldEntry::enterField(Frame& frame) {
     const FrameVariant& variant = frame.variant();
 
     if (frame.colourDisplay()) {
-        screen.setForeground(31);
+        screen.setForeground(colour::kPrompt);
         screen.setBackground(frame.backgroundColour());
-        screen.setBorder(4);
+        screen.setBorder(colour::kBorder);
     } else {
-        screen.setForeground(28);
+        screen.setForeground(colour::kMonoPrompt);
         screen.setBackground(frame.backgroundColour());
-        screen.setBorder(0);
+        screen.setBorder(colour::kMonoBorder);
     }
     locateCode(frame, promptPosition);
     screen.write(promptText);
@@ -59,7 +60,7 @@ void FieldEntry::enterField(Frame& frame) {
     screen.write(std::string(1, static_cast<char>(leadCharacter)));
 
     entryText.clear();
-    screen.setForeground(15);
+    screen.setForeground(colour::kAnswer);
     if (fieldLength == 1) screen.locate(screen.cursorRow(), screen.cursorColumn() - 1);
     if (frame.control().bellFlag == 'A') screen.bell();
 

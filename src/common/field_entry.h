@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace vantro::common {
 
@@ -16,16 +17,21 @@ struct ScreenPosition {
     int column;
 };
 ScreenPosition screenPosition(int code, bool row16At23);
+// The screen code of a row and column (1 to 16, 1 to 64).
+constexpr int screenCode(int row, int column) {
+    return 64 * (row - 1) + (column - 1);
+}
 
 // Moves the cursor to a screen code (row 16 is row 23 where the frame says so).
 void locateCode(Frame& frame, int code);
 
-// The keyboard entry of every field, menu selection and yes/no answer. The caller
-// sets the parameters (they keep their values between calls), calls `enterField`
-// and reads `entryText` and `entryValue`.
+// The keyboard entry of every field, menu selection and yes/no answer. A question
+// names its parameters with designated initialisers,
+//   entry.ask(frame, {.fieldLength = 1, .promptText = "Selection ", ...});
+// (or sets them and calls `enterField`); the answer is in `entryText` and `entryValue`.
 struct FieldEntry {
     int fieldLength = 1;
-    std::string promptText;
+    std::string promptText = {};
     int promptPosition = 0;
     int fieldPosition = 0;
     double lowestCharacter = 32;
@@ -36,6 +42,12 @@ struct FieldEntry {
     double entryValue = 0;
 
     void enterField(Frame& frame);
+    // Takes every parameter of `question` (the ones it leaves out at their defaults)
+    // and enters the field.
+    void ask(Frame& frame, FieldEntry question) {
+        *this = std::move(question);
+        enterField(frame);
+    }
     bool escaped() const { return entryText == escapeText; }
 };
 

@@ -1,5 +1,6 @@
 #include "common/frame.h"
 
+#include "common/colours.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/store_printer_codes.h"
@@ -37,11 +38,11 @@ Frame::Frame(platform::Machine& machine, FrameVariant variant)
 void Frame::startUp() {
     resetProgramDrive();
     readControlRecord();
-    backgroundColour_ = control_.displayType == 'C' ? 1 : 0;
+    backgroundColour_ = control_.displayType == 'C' ? colour::kBackground : colour::kMonoBackground;
     if (colourDisplay()) {
-        screen().setForeground(7);
-        screen().setBackground(1);
-        screen().setBorder(4);
+        screen().setForeground(colour::kText);
+        screen().setBackground(colour::kBackground);
+        screen().setBorder(colour::kBorder);
     }
 }
 
@@ -105,14 +106,30 @@ bool Frame::attempt(const std::function<Status()>& operation, const Statement& s
     }
 }
 
-Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
+Frame::Outcome Frame::attemptOrResume(const std::function<Status()>& operation,
+                                      const char* resumeText) {
+    for (;;) {
+        Status status = operation();
+        if (status.ok()) return Outcome::Done;
+        switch (handleError(status.error, {}, resumeText)) {
+        case Decision::Repeat:
+            break;
+        case Decision::Continue:
+            return Outcome::Skipped;
+        case Decision::Resume:
+            return Outcome::Resumed;
+        }
+    }
+}
+
+Frame::Decision Frame::handleError(ErrorCode code, const Statement& s, const char* resumeText) {
     platform::Screen& out = screen();
     int row = variant_.messageRow;
-    if (variant_.colourBeforeBlank) out.setForeground(31);
+    if (variant_.colourBeforeBlank) out.setForeground(colour::kPrompt);
     out.locate(row, 1);
     out.write(kBlankLine);
     out.locate(row, 1);
-    if (!variant_.colourBeforeBlank) out.setForeground(31);
+    if (!variant_.colourBeforeBlank) out.setForeground(colour::kPrompt);
     if (s.failureText) out.write(s.failureText);
 
     if (variant_.handlesDiskErrors && code == platform::kReadWriteFailure) {
@@ -132,11 +149,11 @@ Frame::Decision Frame::handleError(ErrorCode code, const Statement& s) {
         askAbortRetryIgnore();
         return printerOff_ ? Decision::Continue : Decision::Repeat;
     }
-    if (s.resumeText) {
+    if (resumeText) {
         out.locate(24, 1);
-        out.write(s.resumeText);
+        out.write(resumeText);
         resetProgramDrive();
-        throw ResumeAtPlace{s.place};
+        return Decision::Resume;
     }
     message("UNRECOVERABLE ERROR #" + plainNumber(static_cast<float>(code)) + " !!!");
     // Unchecked: a print job failing again must not come back here.
@@ -232,13 +249,13 @@ std::int64_t Frame::fileLength(int slot) {
 void Frame::setPromptColours() {
     platform::Screen& out = screen();
     if (colourDisplay()) {
-        out.setForeground(31);
-        out.setBackground(1);
-        out.setBorder(4);
+        out.setForeground(colour::kPrompt);
+        out.setBackground(colour::kBackground);
+        out.setBorder(colour::kBorder);
     } else {
-        out.setForeground(28);
-        out.setBackground(0);
-        out.setBorder(0);
+        out.setForeground(colour::kMonoPrompt);
+        out.setBackground(colour::kMonoBackground);
+        out.setBorder(colour::kMonoBorder);
     }
 }
 
@@ -288,9 +305,9 @@ void Frame::askAbortRetryIgnore() {
 void Frame::clearPrinterMessage() {
     platform::Screen& out = screen();
     out.locate(variant_.printerMessageRow, 1);
-    out.setForeground(7);
+    out.setForeground(colour::kText);
     out.setBackground(backgroundColour_);
-    out.setBorder(colourDisplay() ? 4 : 0);
+    out.setBorder(colourDisplay() ? colour::kBorder : colour::kMonoBorder);
     out.write(kBlankLine);
     out.endLine();
     out.locate(variant_.printerQuestionRow, 1);

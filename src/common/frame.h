@@ -18,18 +18,10 @@
 
 namespace vantro::common {
 
-// A statement whose failure, once the drive search gave up, resumes at a fixed
-// place of the program instead of ending it: the handler writes `resumeText` on
-// row 24 and `attempt` throws ResumeAtPlace{place}, which that place catches.
-// `failureText` is written on the message row in front of the handler's own message.
+// What the handler writes about one statement: `failureText` on the message row in
+// front of its own message.
 struct Statement {
-    const char* resumeText = nullptr;
-    int place = 0;
     const char* failureText = nullptr;
-};
-
-struct ResumeAtPlace {
-    int place;
 };
 
 // The program frame every program but the manual viewer is built on: start-up,
@@ -78,6 +70,11 @@ class Frame : public records::RecordFiles {
     }
     // True when the operation was done, false when the handler skipped it.
     bool attempt(const std::function<platform::Status()>& operation, const Statement& s = {});
+    // For a statement the program resumes after when the drive search gives up (instead
+    // of ending): the handler writes `resumeText` on row 24 and this says Resumed.
+    enum class Outcome { Done, Skipped, Resumed };
+    [[nodiscard]] Outcome attemptOrResume(const std::function<platform::Status()>& operation,
+                                          const char* resumeText);
 
     // File operations through the handler.
     void openRandom(int slot, std::string_view name, int recordLength);
@@ -117,8 +114,10 @@ class Frame : public records::RecordFiles {
     OutputDevice& display() { return screenDevice_; }
 
     // The error handler; public for the odd statement a program runs by hand.
-    enum class Decision { Repeat, Continue };
-    Decision handleError(platform::ErrorCode code, const Statement& s = {});
+    enum class Decision { Repeat, Continue, Resume };
+    // Resume only for a `resumeText`, once the drive search gave up.
+    Decision handleError(platform::ErrorCode code, const Statement& s = {},
+                         const char* resumeText = nullptr);
 
   private:
     class PrinterDevice : public OutputDevice {

@@ -75,8 +75,40 @@ FrameVariant salesScreenVariant() {
     return variant;
 }
 
-FrameVariant standInVariant() {
-    return FrameVariant{};
+FrameVariant diskFullVariant() {
+    FrameVariant variant;
+    variant.programName = program::kNevrik;
+    return variant;
+}
+
+FrameVariant mainMenuVariant() {
+    FrameVariant v;
+    v.programName = program::kObrin;
+    return v;
+}
+
+FrameVariant customerMaintenanceVariant() {
+    FrameVariant v;
+    v.programName = program::kLormat;
+    return v;
+}
+
+FrameVariant billingVariant() {
+    FrameVariant v;
+    v.programName = program::kWendra;
+    // Statements are not worth ending the run for: the operator may ignore the printer.
+    v.asksOnPrinterErrors = true;
+    v.remembersIgnore = true;
+    return v;
+}
+
+FrameVariant inventoryMenuVariant() {
+    FrameVariant v;
+    v.programName = program::kSolvik;
+    v.asksOnPrinterErrors = true;
+    // A long report to a printer that is not ready asks once, not at every line.
+    v.remembersIgnore = true;
+    return v;
 }
 
 } // namespace vantro::common

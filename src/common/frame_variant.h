@@ -37,8 +37,11 @@ FrameVariant customerInquiryVariant(); // DUNVEL
 FrameVariant customerListingVariant(); // PARQUIN
 FrameVariant startupVariant();         // HOLVERD
 FrameVariant indexRebuildVariant();    // VOSKER
-// The programs around the back office while they stand in for the full programs.
+FrameVariant mainMenuVariant();        // OBRIN
+FrameVariant customerMaintenanceVariant(); // LORMAT
 FrameVariant salesScreenVariant();    // GASTOL
-FrameVariant standInVariant();
+FrameVariant diskFullVariant();       // NEVRIK
+FrameVariant billingVariant();        // WENDRA
+FrameVariant inventoryMenuVariant();  // SOLVIK
 
 } // namespace vantro::common

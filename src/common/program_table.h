@@ -54,12 +54,12 @@ inline constexpr std::array<ProgramInfo, 15> kProgramTable{{
     {program::kHolverd, Place::backOffice,       "F7", "Start-up date and time",       startupVariant},
     {program::kVosker,  Place::backOffice,       "F8", "Index recreation",             indexRebuildVariant},
     {program::kHeldan,  Place::backOffice,       "F9", "Operating manual",             nullptr},
-    {program::kObrin,   Place::aroundBackOffice, "",   "",                             standInVariant},
+    {program::kObrin,   Place::aroundBackOffice, "",   "",                             mainMenuVariant},
     {program::kGastol,  Place::aroundBackOffice, "S",  "Sales screen",                 salesScreenVariant},
-    {program::kNevrik,  Place::aroundBackOffice, "",   "",                             standInVariant},
-    {program::kLormat,  Place::aroundBackOffice, "",   "",                             standInVariant},
-    {program::kWendra,  Place::aroundBackOffice, "",   "",                             standInVariant},
-    {program::kSolvik,  Place::aroundBackOffice, "",   "",                             standInVariant},
+    {program::kNevrik,  Place::aroundBackOffice, "",   "",                             diskFullVariant},
+    {program::kLormat,  Place::aroundBackOffice, "C",  "Customers",                    customerMaintenanceVariant},
+    {program::kSolvik,  Place::aroundBackOffice, "I",  "Inventory",                    inventoryMenuVariant},
+    {program::kWendra,  Place::aroundBackOffice, "B",  "Billing",                      billingVariant},
     // clang-format on
 }};
 

@@ -5,26 +5,21 @@
 namespace vantro::common {
 namespace {
 
-constexpr int kRow16Column1 = 960;
-constexpr int kRow16Column9 = 968;
-constexpr int kRow16Column16 = 975;
-constexpr int kRow16Column40 = 999;
-
-void setField(FieldEntry& entry, int length, int position, int lowest, int highest, int lead) {
-    entry.fieldLength = length;
-    entry.fieldPosition = position;
-    entry.lowestCharacter = lowest;
-    entry.highestCharacter = highest;
-    entry.leadCharacter = lead;
-}
+constexpr int kRow16Column1 = screenCode(16, 1);
+constexpr int kRow16Column9 = screenCode(16, 9);
+constexpr int kRow16Column16 = screenCode(16, 16);
+constexpr int kRow16Column40 = screenCode(16, 40);
 
 enum class Confirmation { Accept, BackToLastField, FromTheTop };
 
 Confirmation confirmLine(Frame& frame, FieldEntry& entry, int promptPosition) {
-    entry.promptText = promptLine("Correct (Y/N)?");
-    entry.promptPosition = kRow16Column1;
-    setField(entry, 1, kRow16Column16, 'N', 'Y', 'Y');
-    entry.enterField(frame);
+    entry.ask(frame, {.fieldLength = 1,
+                      .promptText = promptLine("Correct (Y/N)?"),
+                      .promptPosition = kRow16Column1,
+                      .fieldPosition = kRow16Column16,
+                      .lowestCharacter = 'N',
+                      .highestCharacter = 'Y',
+                      .leadCharacter = 'Y'});
     if (entry.escaped()) {
         entry.promptPosition = promptPosition;
         writeAt(frame, 16, 1, Frame::kBlankLine);
@@ -38,20 +33,25 @@ Confirmation confirmLine(Frame& frame, FieldEntry& entry, int promptPosition) {
 
 std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries,
                                     int fieldPosition) {
-    entry.promptText = "Selection ?";
-    entry.promptPosition = kRow16Column16;
-    setField(entry, 1, fieldPosition, '1', '0' + entries, ' ');
-    entry.enterField(frame);
+    entry.ask(frame, {.fieldLength = 1,
+                      .promptText = "Selection ?",
+                      .promptPosition = kRow16Column16,
+                      .fieldPosition = fieldPosition,
+                      .lowestCharacter = '1',
+                      .highestCharacter = static_cast<double>('0' + entries),
+                      .leadCharacter = ' '});
     if (entry.escaped()) return std::nullopt;
     return static_cast<int>(entry.entryValue);
 }
 
 std::optional<std::int64_t> askRecordNumber(Frame& frame, FieldEntry& entry, std::int64_t count) {
     for (;;) {
-        entry.promptText = promptLine("Record #");
-        entry.promptPosition = kRow16Column1;
-        setField(entry, 6, kRow16Column9, '0', '9', 0);
-        entry.enterField(frame);
+        entry.ask(frame, {.fieldLength = 6,
+                          .promptText = promptLine("Record #"),
+                          .promptPosition = kRow16Column1,
+                          .fieldPosition = kRow16Column9,
+                          .lowestCharacter = '0',
+                          .highestCharacter = '9'});
         if (entry.escaped() || entry.entryValue == 0) return std::nullopt;
         if (entry.entryValue >= 1 && entry.entryValue <= static_cast<double>(count))
             return static_cast<std::int64_t>(entry.entryValue);
@@ -59,20 +59,25 @@ std::optional<std::int64_t> askRecordNumber(Frame& frame, FieldEntry& entry, std
 }
 
 char askPurgeDisplayAnswer(Frame& frame, FieldEntry& entry) {
-    entry.promptText = promptLine("(N)ext, (P)revious, (D)elete or (Q)uit");
-    entry.promptPosition = kRow16Column1;
-    setField(entry, 1, kRow16Column40, 32, 122, 'N');
-    entry.enterField(frame);
+    entry.ask(frame, {.fieldLength = 1,
+                      .promptText = promptLine("(N)ext, (P)revious, (D)elete or (Q)uit"),
+                      .promptPosition = kRow16Column1,
+                      .fieldPosition = kRow16Column40,
+                      .lowestCharacter = 32,
+                      .highestCharacter = 122,
+                      .leadCharacter = 'N'});
     if (entry.escaped()) return 'Q';
     return entry.entryText.empty() ? 'N' : entry.entryText[0];
 }
 
 void askLineField(Frame& frame, FieldEntry& entry, const LineFieldShape& field, int promptPosition,
                   int fieldPosition) {
-    entry.promptText = field.prompt;
-    entry.promptPosition = promptPosition;
-    setField(entry, field.length, fieldPosition, field.lowest, field.highest, 0);
-    entry.enterField(frame);
+    entry.ask(frame, {.fieldLength = field.length,
+                      .promptText = field.prompt,
+                      .promptPosition = promptPosition,
+                      .fieldPosition = fieldPosition,
+                      .lowestCharacter = static_cast<double>(field.lowest),
+                      .highestCharacter = static_cast<double>(field.highest)});
 }
 
 void enterLine(Frame& frame, FieldEntry& entry, const LineFields& line) {

@@ -11,17 +11,6 @@
 namespace vantro::customer_inquiry {
 namespace {
 
-void setEntry(common::FieldEntry& entry, const char* prompt, int promptPosition, int fieldPosition,
-              int length, int lowest, int highest) {
-    entry.promptText = prompt;
-    entry.promptPosition = promptPosition;
-    entry.fieldPosition = fieldPosition;
-    entry.fieldLength = length;
-    entry.lowestCharacter = lowest;
-    entry.highestCharacter = highest;
-    entry.leadCharacter = 0;
-}
-
 void notFound(InquiryRun& run, const std::string& typed) {
     common::showMessage(run.frame, typed + " NOT FOUND !!!");
     common::briefPause(run.frame);
@@ -41,8 +30,12 @@ bool fitsCustomerNumber(const InquiryRun& run, double value) {
 // was not found.
 bool findByName(InquiryRun& run) {
     common::FieldEntry& entry = run.entry;
-    setEntry(entry, "Customer Name", 192, 210, 25, 32, 122); // row 4, columns 1 and 19
-    entry.enterField(run.frame);
+    entry.ask(run.frame, {.fieldLength = 25,
+                          .promptText = "Customer Name",
+                          .promptPosition = common::screenCode(4, 1),
+                          .fieldPosition = common::screenCode(4, 19),
+                          .lowestCharacter = 32,
+                          .highestCharacter = 122});
     const std::string typed = entry.entryText;
     if (entry.escaped() || typed.empty()) return false;
     if (auto match = records::findKey(run.frame, kKeyIndexSlot, kCustomerSlot,
@@ -64,8 +57,12 @@ void findCustomer(InquiryRun& run) {
     common::FieldEntry& entry = run.entry;
     for (;;) {
         common::clearToEndOfRow16(run.frame);
-        setEntry(entry, "Customer #", 128, 145, 5, '0', 'R'); // row 3, columns 1 and 18
-        entry.enterField(run.frame);
+        entry.ask(run.frame, {.fieldLength = 5,
+                              .promptText = "Customer #",
+                              .promptPosition = common::screenCode(3, 1),
+                              .fieldPosition = common::screenCode(3, 18),
+                              .lowestCharacter = '0',
+                              .highestCharacter = 'R'});
         if (entry.escaped()) restartInquiry(run);
         if (entry.entryText.empty()) {
             if (findByName(run)) return;

@@ -1,5 +1,6 @@
 #include "customer_inquiry/dunvel.h"
 
+#include "common/colours.h"
 #include "common/program_table.h"
 #include "common/screen_text.h"
 #include "customer_inquiry/inquiry_functions.h"
@@ -20,7 +21,7 @@ constexpr std::array<const char*, 5> kMenuEntries{
 void startUp(InquiryRun& run) {
     common::Frame& frame = run.frame;
     frame.startUp();
-    frame.screen().setForeground(7);
+    frame.screen().setForeground(common::colour::kText);
     frame.screen().clear();
     run.entry.leadCharacter = ' ';
     const common::DateParts today = common::readToday(frame.machine().clock.dateText());

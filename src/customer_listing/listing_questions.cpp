@@ -7,8 +7,8 @@
 namespace vantro::customer_listing {
 namespace {
 
-constexpr int kPromptRow16 = 960;       // row 16, column 1
-constexpr int kSecondPromptRow16 = 989; // row 16, column 30
+constexpr int kPromptRow16 = common::screenCode(16, 1);
+constexpr int kSecondPromptRow16 = common::screenCode(16, 30);
 
 // A prompt followed by 64 blanks, wiping what an earlier question left on the row.
 std::string blankFollowed(std::string_view text) {
@@ -17,12 +17,22 @@ std::string blankFollowed(std::string_view text) {
 
 // Customer numbers have four digits.
 void askNumber(ListingRun& run, std::string prompt, int promptPosition, int fieldPosition) {
-    askField(run, std::move(prompt), promptPosition, fieldPosition, '0', '9', 0, 4);
+    run.entry.ask(run.frame, {.fieldLength = 4,
+                              .promptText = std::move(prompt),
+                              .promptPosition = promptPosition,
+                              .fieldPosition = fieldPosition,
+                              .lowestCharacter = '0',
+                              .highestCharacter = '9'});
 }
 
 void askFilter(ListingRun& run) {
-    const char answer = askField(run, blankFollowed("(T)axable, (N)on taxable or (A)ll"),
-                                 kPromptRow16, 994, 'A', 'T', 'A');
+    const char answer =
+        askLetter(run, {.promptText = blankFollowed("(T)axable, (N)on taxable or (A)ll"),
+                        .promptPosition = kPromptRow16,
+                        .fieldPosition = common::screenCode(16, 35),
+                        .lowestCharacter = 'A',
+                        .highestCharacter = 'T',
+                        .leadCharacter = 'A'});
     if (run.entry.escaped()) backToCustomerMaintenance(run);
     run.taxFilter = answer == 'T'   ? TaxFilter::TaxableOnly
                     : answer == 'N' ? TaxFilter::NotTaxableOnly
@@ -31,8 +41,13 @@ void askFilter(ListingRun& run) {
 
 // False on Escape. Any answer but "S" is number order.
 bool askOrder(ListingRun& run) {
-    const char answer = askField(run, blankFollowed("(S)urname or (N)umerical Sort ?"),
-                                 kPromptRow16, 992, 'A', 'S', 'N');
+    const char answer =
+        askLetter(run, {.promptText = blankFollowed("(S)urname or (N)umerical Sort ?"),
+                        .promptPosition = kPromptRow16,
+                        .fieldPosition = common::screenCode(16, 33),
+                        .lowestCharacter = 'A',
+                        .highestCharacter = 'S',
+                        .leadCharacter = 'N'});
     if (run.entry.escaped()) return false;
     run.listOrder = answer == 'S' ? ListOrder::Name : ListOrder::Number;
     return true;
@@ -40,11 +55,11 @@ bool askOrder(ListingRun& run) {
 
 // False on Escape at the last number, which asks the first again.
 bool askNumberRange(ListingRun& run) {
-    askNumber(run, filledPrompt("Customer Range #"), kPromptRow16, 976);
+    askNumber(run, filledPrompt("Customer Range #"), kPromptRow16, common::screenCode(16, 17));
     if (run.entry.escaped()) backToCustomerMaintenance(run);
     const auto first = static_cast<std::int64_t>(run.entry.entryValue);
     run.rangeStart = first == 0 ? 1 : first;
-    askNumber(run, "To #", kSecondPromptRow16, 994);
+    askNumber(run, "To #", kSecondPromptRow16, common::screenCode(16, 35));
     if (run.entry.escaped()) return false;
     const auto last = static_cast<std::int64_t>(run.entry.entryValue);
     run.rangeEnd = last == 0 ? run.customerCount : last;
@@ -53,18 +68,32 @@ bool askNumberRange(ListingRun& run) {
 
 // False on Escape at the last letter, which asks the first again.
 bool askLetterRange(ListingRun& run) {
-    run.rangeStart =
-        askField(run, filledPrompt("Customer Range (A-Z)"), kPromptRow16, 980, 'A', 'Z', 'A');
+    run.rangeStart = askLetter(run, {.promptText = filledPrompt("Customer Range (A-Z)"),
+                                     .promptPosition = kPromptRow16,
+                                     .fieldPosition = common::screenCode(16, 21),
+                                     .lowestCharacter = 'A',
+                                     .highestCharacter = 'Z',
+                                     .leadCharacter = 'A'});
     if (run.entry.escaped()) backToCustomerMaintenance(run);
-    run.rangeEnd = askField(run, "To Range (A-Z)", kSecondPromptRow16, 1003, 'A', 'Z', 'Z');
+    run.rangeEnd = askLetter(run, {.promptText = "To Range (A-Z)",
+                                   .promptPosition = kSecondPromptRow16,
+                                   .fieldPosition = common::screenCode(16, 44),
+                                   .lowestCharacter = 'A',
+                                   .highestCharacter = 'Z',
+                                   .leadCharacter = 'Z'});
     return !run.entry.escaped();
 }
 
 } // namespace
 
 void askOutput(ListingRun& run) {
-    const char answer = askField(run, blankFollowed("Print to (S)creen or (P)rinter ?"),
-                                 kPromptRow16, 993, 32, 122, 'S');
+    const char answer =
+        askLetter(run, {.promptText = blankFollowed("Print to (S)creen or (P)rinter ?"),
+                        .promptPosition = kPromptRow16,
+                        .fieldPosition = common::screenCode(16, 34),
+                        .lowestCharacter = 32,
+                        .highestCharacter = 122,
+                        .leadCharacter = 'S'});
     if (run.entry.escaped()) backToCustomerMaintenance(run);
     if (answer != 'P') return;
     // Ignore at the check lists on the screen; Abort leaves the program.

@@ -14,18 +14,10 @@ std::string filledPrompt(std::string_view text) {
     return line;
 }
 
-char askField(ListingRun& run, std::string prompt, int promptPosition, int fieldPosition,
-              char lowest, char highest, char lead, int fieldLength) {
+char askLetter(ListingRun& run, common::FieldEntry question) {
     common::FieldEntry& entry = run.entry;
-    entry.fieldLength = fieldLength;
-    entry.promptText = std::move(prompt);
-    entry.promptPosition = promptPosition;
-    entry.fieldPosition = fieldPosition;
-    entry.lowestCharacter = lowest;
-    entry.highestCharacter = highest;
-    entry.leadCharacter = lead;
-    entry.enterField(run.frame);
-    return entry.entryText.empty() ? lead : entry.entryText[0];
+    entry.ask(run.frame, std::move(question));
+    return entry.entryText.empty() ? static_cast<char>(entry.leadCharacter) : entry.entryText[0];
 }
 
 records::CustomerRecord readCustomer(ListingRun& run, std::int64_t n) {

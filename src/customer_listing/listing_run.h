@@ -55,11 +55,9 @@ struct ListingRun {
 // A prompt filled with blanks to 64 characters.
 std::string filledPrompt(std::string_view text);
 
-// Asks one field with the entry routine, the prompt and the field at the screen codes
-// given (the answer stays in run.entry); returns the answer's first character, the
-// lead character for Enter alone.
-char askField(ListingRun& run, std::string prompt, int promptPosition, int fieldPosition,
-              char lowest, char highest, char lead, int fieldLength = 1);
+// Asks `question` (the answer stays in run.entry); returns the answer's first
+// character, the lead character for Enter alone.
+char askLetter(ListingRun& run, common::FieldEntry question);
 
 // Customer n of the customer file into the record buffer (zeros beyond the end).
 records::CustomerRecord readCustomer(ListingRun& run, std::int64_t n);

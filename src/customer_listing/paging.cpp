@@ -7,9 +7,13 @@ namespace {
 
 // The paging question; Escape and "Q" end the program at once.
 Paging askPaging(ListingRun& run) {
-    // Row 16 from column 1, the answer at column 39.
-    const char answer = askField(run, filledPrompt("(N)ext, (P)revious, (S)kip or (Q)uit ?"), 960,
-                                 998, 'N', 'S', 'N');
+    const char answer =
+        askLetter(run, {.promptText = filledPrompt("(N)ext, (P)revious, (S)kip or (Q)uit ?"),
+                        .promptPosition = common::screenCode(16, 1),
+                        .fieldPosition = common::screenCode(16, 39),
+                        .lowestCharacter = 'N',
+                        .highestCharacter = 'S',
+                        .leadCharacter = 'N'});
     common::writeAt(run.frame, 16, 1, common::Frame::kBlankLine);
     if (run.entry.escaped() || answer == 'Q') backToCustomerMaintenance(run);
     if (answer == 'S') run.skipPrompts = true;

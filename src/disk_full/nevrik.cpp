@@ -4,6 +4,8 @@
 
 #include "common/disk_change_target.h"
 #include "common/frame.h"
+#include "common/frame_variant.h"
+#include "common/program_table.h"
 #include "records/change_note.h"
 #include "records/sale.h"
 
@@ -32,12 +34,6 @@ constexpr ScreenPlace kKeyPrompt{16, 1};
 constexpr int kNoteSlot = 1;
 constexpr int kRuleWidth = 64;
 
-common::FrameVariant nevrikVariant() {
-    common::FrameVariant variant;
-    variant.programName = "NEVRIK";
-    return variant;
-}
-
 void writeLines(platform::Screen& screen, ScreenPlace place, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         screen.locate(place.row++, place.column);
@@ -64,7 +60,7 @@ std::vector<std::string> unfinishedSaleLines(common::Frame& frame) {
 } // namespace
 
 void runNevrik(platform::Machine& machine) {
-    common::Frame frame(machine, nevrikVariant());
+    common::Frame frame(machine, common::diskFullVariant());
     frame.startUp();
     platform::Screen& screen = machine.screen;
     screen.clear();
@@ -80,7 +76,7 @@ void runNevrik(platform::Machine& machine) {
     writeLines(screen, kUnfinishedSale, unfinishedSaleLines(frame));
     writeLines(screen, kKeyPrompt, {"Press any key for the main menu "});
     machine.keyboard.waitKey();
-    frame.startProgram("OBRIN");
+    frame.startProgram(common::program::kObrin);
 }
 
 } // namespace vantro::disk_full

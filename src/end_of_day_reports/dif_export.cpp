@@ -5,8 +5,6 @@
 namespace vantro::end_of_day_reports {
 namespace {
 
-constexpr int kTemplatePlace = 1;
-
 std::string_view characters(std::string_view text, std::size_t first, std::size_t count) {
     return first < text.size() ? text.substr(first, count) : std::string_view{};
 }
@@ -34,17 +32,14 @@ std::string difTitleLine(std::string_view reportPassName, std::string_view clock
 
 void loadDifTemplate(ReportRun& run) {
     common::Frame& frame = run.frame;
-    const common::Statement openTemplate{"Cannot Locate MASK1.DIF", kTemplatePlace};
-    try {
-        frame.attempt(
-            [&] {
-                const std::string name = std::string(1, frame.programDrive()) + ":MASK1.DIF";
-                return frame.machine().disk.openInput(kTemplateSlot, name);
-            },
-            openTemplate);
-    } catch (const common::ResumeAtPlace&) {
-        return;
-    }
+    // Without the template the export goes on with the lines it has.
+    const auto opened = frame.attemptOrResume(
+        [&] {
+            const std::string name = std::string(1, frame.programDrive()) + ":MASK1.DIF";
+            return frame.machine().disk.openInput(kTemplateSlot, name);
+        },
+        "Cannot Locate MASK1.DIF");
+    if (opened == common::Frame::Outcome::Resumed) return;
     frame.resetProgramDrive();
     for (int n = 1; n <= kExportLineCount; ++n)
         run.exportLines[static_cast<std::size_t>(n)] = frame.readLine(kTemplateSlot).value_or("");

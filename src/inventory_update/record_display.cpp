@@ -1,5 +1,6 @@
 #include "inventory_update/record_display.h"
 
+#include "common/colours.h"
 #include "common/print_line.h"
 #include "common/screen_text.h"
 
@@ -62,7 +63,7 @@ DerivedFigures deriveFigures(const records::InventoryRecord& item) {
 }
 
 void drawRecordLabels(InventoryRun& run) {
-    run.frame.screen().setForeground(7);
+    run.frame.screen().setForeground(common::colour::kText);
     run.frame.screen().setBackground(run.frame.backgroundColour());
     for (std::size_t i = 0; i < kLabels.size(); ++i)
         common::writeAt(run.frame, 2 + static_cast<int>(i), 1, kLabels[i]);
@@ -71,7 +72,7 @@ void drawRecordLabels(InventoryRun& run) {
 void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
     const records::InventoryRecord& item = run.item;
     const DerivedFigures f = deriveFigures(item);
-    run.frame.screen().setForeground(15);
+    run.frame.screen().setForeground(common::colour::kAnswer);
     run.frame.screen().setBackground(run.frame.backgroundColour());
 
     lineAt(run, 2, 39)

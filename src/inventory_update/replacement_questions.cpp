@@ -29,19 +29,6 @@ std::string withBlankLine(const char* prompt) {
     return std::string(prompt) + common::Frame::kBlankLine;
 }
 
-void ask(InventoryRun& run, const std::string& prompt, int promptPosition, int fieldPosition,
-         int lowest, int highest, int length, int lead) {
-    common::FieldEntry& entry = run.entry;
-    entry.promptText = prompt;
-    entry.promptPosition = promptPosition;
-    entry.fieldPosition = fieldPosition;
-    entry.lowestCharacter = lowest;
-    entry.highestCharacter = highest;
-    entry.fieldLength = length;
-    entry.leadCharacter = lead;
-    entry.enterField(run.frame);
-}
-
 // A tax rate is a 2-byte integer: the replacement rounds half away from zero and must
 // fit.
 bool fitsTaxRate(float value) {
@@ -67,14 +54,25 @@ std::int64_t recordNumber(const common::FieldEntry& entry) {
 }
 
 Step askSearch(InventoryRun& run) {
-    ask(run, withBlankLine("Search for (%$)"), 896, 911, kDecimalFirst, kDecimalLast, 6, ' ');
+    run.entry.ask(run.frame, {.fieldLength = 6,
+                              .promptText = withBlankLine("Search for (%$)"),
+                              .promptPosition = common::screenCode(15, 1),
+                              .fieldPosition = common::screenCode(15, 16),
+                              .lowestCharacter = kDecimalFirst,
+                              .highestCharacter = kDecimalLast,
+                              .leadCharacter = ' '});
     if (run.entry.escaped()) run.frame.startProgram(common::program::kTriska);
     run.range.searchValue = common::toSingle(run.entry.entryValue);
     return kReplacement;
 }
 
 Step askReplacementValue(InventoryRun& run) {
-    ask(run, "Replace with (%$)", 937, 954, kDecimalFirst, kDecimalLast, 6, 0);
+    run.entry.ask(run.frame, {.fieldLength = 6,
+                              .promptText = "Replace with (%$)",
+                              .promptPosition = common::screenCode(15, 42),
+                              .fieldPosition = common::screenCode(15, 59),
+                              .lowestCharacter = kDecimalFirst,
+                              .highestCharacter = kDecimalLast});
     if (run.entry.escaped()) return kSearch;
     const float value = common::toSingle(run.entry.entryValue);
     if (run.choice == kTaxRate && !fitsTaxRate(value)) {
@@ -86,15 +84,26 @@ Step askReplacementValue(InventoryRun& run) {
 }
 
 Step askRangeKind(InventoryRun& run) {
-    ask(run, withBlankLine("Change entire (C)ategory or selected (I)tems"), 960, 1005, 'C', 'I', 1,
-        'I');
+    run.entry.ask(run.frame,
+                  {.fieldLength = 1,
+                   .promptText = withBlankLine("Change entire (C)ategory or selected (I)tems"),
+                   .promptPosition = common::screenCode(16, 1),
+                   .fieldPosition = common::screenCode(16, 46),
+                   .lowestCharacter = 'C',
+                   .highestCharacter = 'I',
+                   .leadCharacter = 'I'});
     if (run.entry.escaped()) return kReplacement;
     run.range.categoryMode = run.entry.entryText == "C";
     return run.range.categoryMode ? kStartCategory : kStartItem;
 }
 
 Step askStartItem(InventoryRun& run) {
-    ask(run, withBlankLine("Start Item #"), 960, 972, '0', '9', 4, 0);
+    run.entry.ask(run.frame, {.fieldLength = 4,
+                              .promptText = withBlankLine("Start Item #"),
+                              .promptPosition = common::screenCode(16, 1),
+                              .fieldPosition = common::screenCode(16, 13),
+                              .lowestCharacter = '0',
+                              .highestCharacter = '9'});
     if (run.entry.escaped()) return kRangeKind;
     run.range.startRecord = recordNumber(run.entry);
     if (run.range.startRecord == 0) run.range.startRecord = 1;
@@ -102,7 +111,12 @@ Step askStartItem(InventoryRun& run) {
 }
 
 Step askEndItem(InventoryRun& run) {
-    ask(run, "End Item #", 1009, 1019, '0', '9', 4, 0);
+    run.entry.ask(run.frame, {.fieldLength = 4,
+                              .promptText = "End Item #",
+                              .promptPosition = common::screenCode(16, 50),
+                              .fieldPosition = common::screenCode(16, 60),
+                              .lowestCharacter = '0',
+                              .highestCharacter = '9'});
     if (run.entry.escaped()) return kStartItem;
     run.range.endRecord = recordNumber(run.entry);
     if (run.range.endRecord == 0) run.range.endRecord = run.recordCount;
@@ -114,14 +128,26 @@ Step askEndItem(InventoryRun& run) {
 }
 
 Step askStartCategory(InventoryRun& run) {
-    ask(run, withBlankLine("Start Category"), 960, 975, 'A', 'Z', 1, 'A');
+    run.entry.ask(run.frame, {.fieldLength = 1,
+                              .promptText = withBlankLine("Start Category"),
+                              .promptPosition = common::screenCode(16, 1),
+                              .fieldPosition = common::screenCode(16, 16),
+                              .lowestCharacter = 'A',
+                              .highestCharacter = 'Z',
+                              .leadCharacter = 'A'});
     if (run.entry.escaped()) return kRangeKind;
     run.range.lowCategory = letterOr(run.entry, 'A');
     return kEndCategory;
 }
 
 Step askEndCategory(InventoryRun& run) {
-    ask(run, withBlankLine("End Category"), 1001, 1014, 'A', 'Z', 1, 'Z');
+    run.entry.ask(run.frame, {.fieldLength = 1,
+                              .promptText = withBlankLine("End Category"),
+                              .promptPosition = common::screenCode(16, 42),
+                              .fieldPosition = common::screenCode(16, 55),
+                              .lowestCharacter = 'A',
+                              .highestCharacter = 'Z',
+                              .leadCharacter = 'Z'});
     if (run.entry.escaped()) return kStartCategory;
     run.range.highCategory = letterOr(run.entry, 'Z');
     run.range.startRecord = 1;

@@ -22,10 +22,10 @@ struct PostingScreen {
 constexpr PostingScreen kCreditScreen{"C R E D I T  E N T R Y", 62, 144, -1.0f};
 constexpr PostingScreen kDebitScreen{"D E B I T  E N T R Y", 60, 145, 1.0f};
 
-constexpr int kNamePosition = 209;         // row 4, column 18
-constexpr int kAmountPromptPosition = 960; // row 16, column 1
-constexpr int kAmountFieldPosition = 968;  // row 16, column 9
-constexpr int kConfirmFieldPosition = 974; // row 16, column 15
+constexpr int kNamePosition = common::screenCode(4, 18);
+constexpr int kAmountPromptPosition = common::screenCode(16, 1);
+constexpr int kAmountFieldPosition = common::screenCode(16, 9);
+constexpr int kConfirmFieldPosition = common::screenCode(16, 15);
 
 // The customer chosen for the posting and its balance as shown on the form.
 struct Posting {
@@ -69,22 +69,15 @@ void notFound(JournalRun& run, const std::string& typed) {
     briefPause(run);
 }
 
-void setEntry(common::FieldEntry& entry, int length, int position, int lowest, int highest) {
-    entry.fieldLength = length;
-    entry.fieldPosition = position;
-    entry.lowestCharacter = lowest;
-    entry.highestCharacter = highest;
-    entry.leadCharacter = 0;
-}
-
 // The customer by a part of the name, through the key index. False to go back to the
 // customer number.
 bool findByName(JournalRun& run) {
     common::FieldEntry& entry = run.entry;
     for (;;) {
-        entry.promptText.clear();
-        setEntry(entry, 40, kNamePosition, 32, 122);
-        entry.enterField(run.frame);
+        entry.ask(run.frame, {.fieldLength = 40,
+                              .fieldPosition = kNamePosition,
+                              .lowestCharacter = 32,
+                              .highestCharacter = 122});
         const std::string typed = entry.entryText;
         if (entry.escaped() || typed.empty() || typed[0] < 'A' || typed[0] > 'Z') return false;
         auto match = records::findKey(run.frame, kKeyIndexSlot, kCustomerSlot,
@@ -105,9 +98,10 @@ bool findByName(JournalRun& run) {
 void chooseCustomer(JournalRun& run, const PostingScreen& screen) {
     common::FieldEntry& entry = run.entry;
     for (;;) {
-        entry.promptText.clear();
-        setEntry(entry, 4, screen.numberPosition, '0', '9');
-        entry.enterField(run.frame);
+        entry.ask(run.frame, {.fieldLength = 4,
+                              .fieldPosition = screen.numberPosition,
+                              .lowestCharacter = '0',
+                              .highestCharacter = '9'});
         if (entry.escaped()) backToMenu(run);
         if (entry.entryValue == 0) {
             if (findByName(run)) return;
@@ -126,21 +120,25 @@ void chooseCustomer(JournalRun& run, const PostingScreen& screen) {
 // The amount to post; nothing on Escape.
 std::optional<float> askAmount(JournalRun& run) {
     common::FieldEntry& entry = run.entry;
-    entry.promptText = promptLine("Amount $");
-    entry.promptPosition = kAmountPromptPosition;
-    setEntry(entry, 8, kAmountFieldPosition, '.', '9');
-    entry.enterField(run.frame);
+    entry.ask(run.frame, {.fieldLength = 8,
+                          .promptText = promptLine("Amount $"),
+                          .promptPosition = kAmountPromptPosition,
+                          .fieldPosition = kAmountFieldPosition,
+                          .lowestCharacter = '.',
+                          .highestCharacter = '9'});
     if (entry.escaped()) return std::nullopt;
     return common::toSingle(entry.entryValue);
 }
 
 bool confirmPosting(JournalRun& run) {
     common::FieldEntry& entry = run.entry;
-    entry.promptText = promptLine("Correct (Y/N)?");
-    entry.promptPosition = kAmountPromptPosition;
-    setEntry(entry, 1, kConfirmFieldPosition, 'N', 'Y');
-    entry.leadCharacter = 'Y';
-    entry.enterField(run.frame);
+    entry.ask(run.frame, {.fieldLength = 1,
+                          .promptText = promptLine("Correct (Y/N)?"),
+                          .promptPosition = kAmountPromptPosition,
+                          .fieldPosition = kConfirmFieldPosition,
+                          .lowestCharacter = 'N',
+                          .highestCharacter = 'Y',
+                          .leadCharacter = 'Y'});
     return !entry.escaped() && entry.entryText != "N";
 }
 

@@ -1,5 +1,6 @@
 #include "manual_viewer/heldan.h"
 
+#include "common/colours.h"
 #include "common/transfer.h"
 #include "manual_viewer/manual_printer.h"
 
@@ -31,7 +32,7 @@ struct Heldan {
 
     void run() {
         screen.clear();
-        screen.setForeground(15);
+        screen.setForeground(common::colour::kAnswer);
         screen.write("Print to (S)creen or (P)rinter?");
         const std::string key = machine.keyboard.waitKey();
         screen.write(key);
@@ -88,16 +89,16 @@ struct Heldan {
 
     void waitForKey() {
         screen.locate(24, 1);
-        screen.setForeground(31);
+        screen.setForeground(common::colour::kPrompt);
         screen.write("HIT ANY KEY TO CONTINUE OR ESC TO QUIT");
         if (machine.keyboard.waitKey() == "\x1b") {
-            screen.setForeground(7);
+            screen.setForeground(common::colour::kText);
             screen.clear();
             end();
         }
         pageLines = 1;
         screen.locate(24, 1);
-        screen.setForeground(15);
+        screen.setForeground(common::colour::kAnswer);
         // The row of blanks moves the page up one row, as the PC's screen did when
         // its last row filled: the next line starts on an empty row 23 and the line
         // read last stays in view above it.

@@ -50,4 +50,16 @@ bool isBlankOrZeroText(std::string_view text) {
            text.find_first_not_of('\0') == std::string_view::npos;
 }
 
+std::string_view withoutTrailingFill(std::string_view text) {
+    const auto end = text.find_last_not_of(std::string_view(" \0", 2));
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+std::string upperCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
 } // namespace vantro::records

@@ -41,4 +41,9 @@ void putText(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t widt
 // A field that was never filled in: all blanks, or all zero bytes (an empty text too).
 bool isBlankOrZeroText(std::string_view text);
 
+// A field's text without its trailing blanks and zero bytes: what was typed into it.
+std::string_view withoutTrailingFill(std::string_view text);
+// The letters a to z as capitals, every other character as it is.
+std::string upperCase(std::string_view text);
+
 } // namespace vantro::records

@@ -63,6 +63,13 @@ constexpr bool isPurged(const SalesItemRecord& record) {
     return record.soldMonth == 0;
 }
 
+// An item out on rent: a sale not yet entered or returned (status "B") that has a
+// due date (a sale without one is dated 0/0/0).
+constexpr bool isOpenRental(const SalesItemRecord& record) {
+    return record.status == 'B' && !isPurged(record) &&
+           (record.expiryMonth != 0 || record.expiryDay != 0 || record.expiryYear != 0);
+}
+
 // Clears dates, item, reserved and price and sets status "C"; the customer number and
 // the item count keep their values.
 void purgeSalesItem(SalesItemRecord& record);

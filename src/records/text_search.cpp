@@ -1,30 +1,12 @@
 #include "records/text_search.h"
 
-#include <algorithm>
+#include "records/byte_fields.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace vantro::records {
-namespace {
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upperCase(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), upper);
-    return result;
-}
-
-// Trailing blanks and zero bytes (a field never filled in) dropped.
-std::string_view withoutTrailingFill(std::string_view text) {
-    const auto end = text.find_last_not_of(std::string_view(" \0", 2));
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-} // namespace
 
 std::optional<KeyMatch> searchKeyText(RecordIo& io, int indexSlot, int dataSlot,
                                       KeySection section, std::string_view text,

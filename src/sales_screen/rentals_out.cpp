@@ -22,7 +22,7 @@ std::vector<RentalOut> rentalsOut(SalesRun& run) {
     const auto salesFile = readSalesFile(run);
     std::vector<RentalOut> out;
     for (std::size_t i = 0; i < salesFile.size(); ++i) {
-        if (isRentedOut(salesFile[i])) out.push_back({static_cast<std::int64_t>(i) + 1, salesFile[i]});
+        if (records::isOpenRental(salesFile[i])) out.push_back({static_cast<std::int64_t>(i) + 1, salesFile[i]});
     }
     std::stable_sort(out.begin(), out.end(), [](const RentalOut& a, const RentalOut& b) {
         return dateOrder(dueDateOf(a.record)) < dateOrder(dueDateOf(b.record));

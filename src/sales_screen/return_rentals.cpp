@@ -12,7 +12,7 @@ std::vector<std::int64_t> openRentals(const std::vector<records::SalesItemRecord
                                       std::int64_t item) {
     std::vector<std::int64_t> found;
     for (std::size_t i = salesFile.size(); i-- > 0;) {
-        if (isRentedOut(salesFile[i]) && salesFile[i].itemRecordNumber == item)
+        if (records::isOpenRental(salesFile[i]) && salesFile[i].itemRecordNumber == item)
             found.push_back(static_cast<std::int64_t>(i) + 1);
     }
     return found;

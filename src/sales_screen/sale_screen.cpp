@@ -25,7 +25,7 @@ int copiesRentedOut(const std::vector<records::SalesItemRecord>& salesFile,
                     std::int64_t itemRecordNumber) {
     int copies = 0;
     for (const records::SalesItemRecord& record : salesFile) {
-        if (isRentedOut(record) && record.itemRecordNumber == itemRecordNumber)
+        if (records::isOpenRental(record) && record.itemRecordNumber == itemRecordNumber)
             copies += record.itemCount;
     }
     return copies;
@@ -48,7 +48,7 @@ void showCustomer(SalesRun& run, const SaleInProgress& s) {
     const records::CustomerRecord& c = s.customer;
     int out = 0, overdue = 0;
     for (const records::SalesItemRecord& record : s.salesFile) {
-        if (!isRentedOut(record) || record.customerNumber != s.sale.customerNumber) continue;
+        if (!records::isOpenRental(record) || record.customerNumber != s.sale.customerNumber) continue;
         ++out;
         if (dateOrder(dueDateOf(record)) < dateOrder(run.today)) ++overdue;
     }

@@ -217,10 +217,6 @@ std::vector<records::SalesItemRecord> readSalesFile(SalesRun& run) {
     return records;
 }
 
-bool isRentedOut(const records::SalesItemRecord& record) {
-    return !records::isPurged(record) && record.status == 'B' && record.expiryMonth != 0;
-}
-
 records::SaleDate dueDateOf(const records::SalesItemRecord& record) {
     return {record.expiryMonth, record.expiryDay, record.expiryYear, 0};
 }

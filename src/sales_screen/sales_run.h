@@ -114,8 +114,6 @@ std::string weekdayName(const records::SaleDate& date);
 
 // The sales file's records in use (1 to the count), read at once.
 std::vector<records::SalesItemRecord> readSalesFile(SalesRun& run);
-// A record still rented out: status "B" with a due date.
-bool isRentedOut(const records::SalesItemRecord& record);
 records::SaleDate dueDateOf(const records::SalesItemRecord& record);
 
 // An item by what the operator typed: digits are a record number; otherwise an

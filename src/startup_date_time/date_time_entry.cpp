@@ -95,10 +95,18 @@ Step askYear(StartupRun& run) {
     // The date is checked as a whole: a day its month does not have is asked again,
     // with the reason on the message row until a date is taken.
     const common::DateParts& date = run.typedDate;
-    if (!run.frame.machine().clock.setDate(date.month, date.day, fullYear(date.year))) {
-        common::writeMessage(run.frame, kMessageRow, 1,
-                             twoDigits(date.month) + "-" + twoDigits(date.day) + "-" +
-                                 twoDigits(date.year) + " DOES NOT EXIST !!!");
+    // A clock that cannot keep the date is the handler's disk error, not a bad date.
+    platform::Clock& clock = run.frame.machine().clock;
+    bool exists = true;
+    if (!run.frame.attempt<bool>([&] {
+            platform::Result<bool> set = clock.setDate(date.month, date.day, fullYear(date.year));
+            exists = set.value;
+            return set;
+        })) {
+        if (!exists)
+            common::writeMessage(run.frame, kMessageRow, 1,
+                                 twoDigits(date.month) + "-" + twoDigits(date.day) + "-" +
+                                     twoDigits(date.year) + " DOES NOT EXIST !!!");
         return Step::Day;
     }
     common::writeMessage(run.frame, kMessageRow, 1, "");
@@ -110,7 +118,8 @@ Step askHour(StartupRun& run) {
     if (!hour) return Step::Year;
     platform::Clock& clock = run.frame.machine().clock;
     const std::string time = clock.timeText();
-    clock.setTime(*hour, clockField(time, 3), clockField(time, 6));
+    run.frame.attempt<bool>(
+        [&] { return clock.setTime(*hour, clockField(time, 3), clockField(time, 6)); });
     showPart(run, 1, 54, *hour, ":");
     return Step::Minute;
 }
@@ -120,7 +129,8 @@ Step askMinute(StartupRun& run) {
     if (!minute) return Step::Hour;
     platform::Clock& clock = run.frame.machine().clock;
     const std::string time = clock.timeText();
-    clock.setTime(clockField(time, 0), *minute, clockField(time, 6));
+    run.frame.attempt<bool>(
+        [&] { return clock.setTime(clockField(time, 0), *minute, clockField(time, 6)); });
     showPart(run, 1, 57, *minute, ":");
     showPart(run, 1, 60, 0, nullptr);
     return Step::Done;

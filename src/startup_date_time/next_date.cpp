@@ -72,7 +72,7 @@ void proposeNextDate(StartupRun& run) {
     const common::DateParts next = dayAfterSale(*lastSale, daysInMonth);
     // A day that does not exist in that year (29 February after a sale in a common
     // year, when the clock's year is a leap year) leaves the clock as it is.
-    clock.setDate(next.month, next.day, fullYear(next.year));
+    frame.attempt<bool>([&] { return clock.setDate(next.month, next.day, fullYear(next.year)); });
 }
 
 } // namespace vantro::startup_date_time

@@ -4,16 +4,18 @@
 #include "common/program_table.h"
 #include "customer_inquiry/dunvel.h"
 #include "customer_listing/parquin.h"
+#include "customer_maintenance/lormat.h"
 #include "disk_full/nevrik.h"
 #include "end_of_day_reports/zorbel.h"
 #include "index_rebuild/vosker.h"
+#include "inventory_menu/solvik.h"
 #include "inventory_update/triska.h"
 #include "journal_maintenance/kapron.h"
+#include "main_menu/obrin.h"
 #include "manual_viewer/heldan.h"
 #include "sales_file_maintenance/melvor.h"
 #include "sales_screen/gastol.h"
 #include "startup_date_time/holverd.h"
-#include "suite/stand_ins.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,12 +40,12 @@ constexpr ProgramBinding kRoutines[] = {
     {common::program::kHolverd, startup_date_time::runHolverd},
     {common::program::kVosker,  index_rebuild::runVosker},
     {common::program::kHeldan,  manual_viewer::runHeldan},
-    {common::program::kObrin,   runMainMenu},
+    {common::program::kObrin,   main_menu::runObrin},
     {common::program::kGastol,  sales_screen::runGastol},
     {common::program::kNevrik,  disk_full::runNevrik},
-    {common::program::kLormat,  runCustomerMaintenance},
+    {common::program::kLormat,  customer_maintenance::runLormat},
     {common::program::kWendra,  billing::runWendra},
-    {common::program::kSolvik,  runInventoryMenu},
+    {common::program::kSolvik,  inventory_menu::runSolvik},
     // clang-format on
 };
 

@@ -1,7 +1,9 @@
 #include "suite/command_line.h"
 
 #include "common/program_table.h"
+#include "suite/bash_completion.h"
 #include "suite/run_command.h"
+#include "suite/run_options.h"
 #include "tools/backup_command.h"
 #include "tools/check_command.h"
 #include "tools/export_command.h"
@@ -11,87 +13,161 @@
 #include "tools/restore_command.h"
 #include "tools/setup_command.h"
 
+#include <algorithm>
+#include <istream>
 #include <ostream>
 
 namespace vantro::suite {
 namespace {
 
-constexpr const char* kUsage =
-    R"(usage: vantro COMMAND [ARGUMENTS]
+using tools::CommandSpec;
 
-  vantro run [--machine DIR] [--keys FILE] [--screen FILE] [--attrs]
-             [--clock "MM-DD-YYYY HH:MM:SS"] [--follow] [--timeout S] [PROGRAM]
-      Runs PROGRAM (default OBRIN, the main menu) on the machine directory DIR
-      (default store) in this terminal. With --keys it runs headless, typing the
-      keys of FILE, and ends when control passes to a program outside the system
-      (unless --follow), when the keys are used up, or after S seconds (default 60,
-      0 for no limit). --screen FILE receives a snapshot at each {Snap} of the keys
-      and one at the end; --attrs adds their colours. --clock sets the starting
-      date and time. The last line on standard error tells how the run ended.
+const CommandSpec kCompletionCommand{
+    .name = "completion",
+    .summary = "Writes the bash completion of vantro's commands, options and programs.",
+};
 
-  vantro setup DIR [--demo] [--diskette] [store options]
-      Creates a machine directory.
-  vantro setup DIR --from FOLDER [--force]
-      Moves a store in from a copy of its old installation (exit 2: check findings).
-  vantro export [--machine DIR] FILE      Writes a record file as CSV on standard output.
-  vantro import [--machine DIR] FILE      Replaces a record file by CSV from standard input.
-  vantro format [--double] MASK ITEM...   Writes the items through an edit mask.
-  vantro check [--machine DIR] [--repair] Checks the record files; --repair mends
-                                          what it can without losing a byte.
-  vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf
-      Renders the printer output (LPT1.PRN of DIR, or FILE), or its Nth print job,
-      as the printer's pages in a PDF.
-  vantro backup [--machine DIR] [--to FOLDER]
-      Takes a copy of the store's files now, into DIR/backups or FOLDER.
-  vantro restore [--machine DIR] --list | [--force] DATE [FILE...]
-      Lists the copies, or puts back the store (or the files) as the copy DATE holds it.
-)";
+// One subcommand: what the help knows of it and what runs it. Adding a subcommand is
+// one row here, a CommandSpec and a handler.
+struct Command {
+    const CommandSpec& spec;
+    int (*handler)(const std::vector<std::string>& args, const CommandContext& context);
+};
 
-// The usage, ending with the programs `run` can start.
+const Command kCommands[] = {
+    {kRunCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         try {
+             return runPrograms(parseRunOptions(args), c.programs, c.err);
+         } catch (const UsageError& e) {
+             c.err << "error: " << e.what() << " (see vantro --help)\n";
+             return tools::kExitError;
+         }
+     }},
+    {tools::kSetupCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runSetupCommand(args, c.out, c.err);
+     }},
+    {tools::kExportCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runExportCommand(args, c.out, c.err);
+     }},
+    {tools::kImportCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runImportCommand(args, c.in, c.out, c.err);
+     }},
+    {tools::kCheckCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runCheckCommand(args, c.out, c.err);
+     }},
+    {tools::kFormatCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runFormatCommand(args, c.out, c.err);
+     }},
+    {tools::kPrintPdfCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runPrintPdfCommand(args, c.out, c.err);
+     }},
+    {tools::kBackupCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runBackupCommand(args, c.out, c.err);
+     }},
+    {tools::kRestoreCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runRestoreCommand(args, c.out, c.err);
+     }},
+    {kCompletionCommand,
+     [](const std::vector<std::string>& args, const CommandContext& c) {
+         return tools::runGuarded(kCompletionCommand, c.err, [&] {
+             if (!tools::readArguments(args, kCompletionCommand).operands().empty())
+                 throw tools::UsageError("completion takes no arguments");
+             c.out << bashCompletion(commandSpecs());
+             return tools::kExitDone;
+         });
+     }},
+};
+
+const Command* findCommand(std::string_view name) {
+    auto found = std::ranges::find(kCommands, name, [](const Command& c) { return c.spec.name; });
+    return found == std::end(kCommands) ? nullptr : &*found;
+}
+
 std::string usage() {
-    std::string text = kUsage;
+    std::string text = "usage: vantro COMMAND [ARGUMENTS]\n"
+                       "       vantro help [COMMAND]\n"
+                       "       vantro --version\n\n";
+    for (const Command& command : kCommands)
+        text += "  vantro " + tools::wrappedSynopsis(command.spec, 9) + "\n      " +
+                std::string(command.spec.summary) + "\n";
     text += "\nPROGRAM is one of:";
     for (const common::ProgramInfo& program : common::kProgramTable)
         text += " " + std::string(program.name);
-    return text + "\n";
+    return text + "\n\nExit status: 0 done, 1 error (a bad command line too), 2 findings of "
+                  "check;\nrun ends 3 and 4 as vantro help run tells.\n";
 }
 
 bool isHelp(const std::string& word) {
-    return word == "--help" || word == "-h" || word == "help";
+    return word == "--help" || word == "-h";
+}
+
+// True when the words ask for the command's help (and are otherwise well formed).
+bool asksForHelp(const std::vector<std::string>& args, const CommandSpec& spec) {
+    try {
+        return tools::readArguments(args, spec).helpAsked();
+    } catch (const tools::UsageError&) {
+        return false; // the command itself reports it
+    }
+}
+
+int unknownCommand(const std::string& name, std::ostream& err) {
+    err << "error: unknown command " << name << " (see vantro --help)\n";
+    return tools::kExitError;
+}
+
+int help(const std::vector<std::string>& topics, std::ostream& out, std::ostream& err) {
+    if (topics.empty()) {
+        out << usage();
+        return tools::kExitDone;
+    }
+    if (topics.size() > 1) {
+        err << "error: help takes one command, not " << topics.size() << " (see vantro --help)\n";
+        return tools::kExitError;
+    }
+    const Command* command = findCommand(topics.front());
+    if (!command) return unknownCommand(topics.front(), err);
+    out << tools::commandHelp(command->spec);
+    return tools::kExitDone;
 }
 
 } // namespace
+
+std::vector<const CommandSpec*> commandSpecs() {
+    std::vector<const CommandSpec*> specs;
+    for (const Command& command : kCommands)
+        specs.push_back(&command.spec);
+    return specs;
+}
 
 int runCommandLine(const std::vector<std::string>& args, const ProgramRegistry& programs,
                    std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << usage() << "error: no command given\n";
-        return 1;
+        return tools::kExitError;
     }
-    const std::string& command = args.front();
+    const std::string& name = args.front();
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (isHelp(command) || (command == "run" && !rest.empty() && isHelp(rest.front()))) {
-        out << usage();
-        return 0;
+    if (name == "help" || isHelp(name)) return help(rest, out, err);
+    if (name == "--version") {
+        out << "vantro " << VANTRO_VERSION << "\n";
+        return tools::kExitDone;
     }
-    if (command == "run") {
-        try {
-            return runPrograms(parseRunOptions(rest), programs, err);
-        } catch (const UsageError& e) {
-            err << "error: " << e.what() << " (see vantro --help)\n";
-            return 1;
-        }
+    const Command* command = findCommand(name);
+    if (!command) return unknownCommand(name, err);
+    if (asksForHelp(rest, command->spec)) {
+        out << tools::commandHelp(command->spec);
+        return tools::kExitDone;
     }
-    if (command == "setup") return tools::runSetupCommand(rest, out, err);
-    if (command == "export") return tools::runExportCommand(rest, out, err);
-    if (command == "import") return tools::runImportCommand(rest, in, out, err);
-    if (command == "check") return tools::runCheckCommand(rest, out, err);
-    if (command == "format") return tools::runFormatCommand(rest, out, err);
-    if (command == "print-pdf") return tools::runPrintPdfCommand(rest, out, err);
-    if (command == "backup") return tools::runBackupCommand(rest, out, err);
-    if (command == "restore") return tools::runRestoreCommand(rest, out, err);
-    err << "error: unknown command " << command << " (see vantro --help)\n";
-    return 1;
+    return command->handler(rest, CommandContext{programs, in, out, err});
 }
 
 } // namespace vantro::suite

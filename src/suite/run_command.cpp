@@ -9,6 +9,7 @@
 #include "tools/store_copy.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,9 @@
 namespace vantro::suite {
 namespace {
 
-// The exit status of a run ended by its watchdog.
-constexpr int kTimeoutStatus = 4;
+// How long a run asked to stop at its time limit has to reach its next key read
+// before the watchdog ends the process itself.
+constexpr std::chrono::seconds kStopGrace{1};
 
 struct RunError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -32,13 +34,17 @@ constexpr std::size_t kMaxKeyScriptBytes = 4 << 20;
 
 std::vector<platform::ScriptStep> readKeyScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string text(kMaxKeyScriptBytes + 1, '\0');
-    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!in.is_open() || in.bad()) throw RunError("cannot read the key script " + file.string());
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxKeyScriptBytes)
-        throw RunError("the key script " + file.string() + " is larger than " +
-                       std::to_string(kMaxKeyScriptBytes >> 20) + " MB");
+    if (!in) throw RunError("cannot read the key script " + file.string());
+    // Read in pieces, so a short script costs a short string.
+    std::string text;
+    std::array<char, 64 * 1024> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxKeyScriptBytes)
+            throw RunError("the key script " + file.string() + " is larger than " +
+                           std::to_string(kMaxKeyScriptBytes >> 20) + " MB");
+    }
+    if (in.bad()) throw RunError("cannot read the key script " + file.string());
     try {
         return platform::parseKeyScript(text);
     } catch (const platform::KeyScriptError& e) {
@@ -118,23 +124,32 @@ void prepare(const RunOptions& options, const ProgramRegistry& programs, Run& ru
 
 int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std::ostream& err) {
     Run run;
-    std::atomic<const Supervisor*> running = nullptr;
+    std::atomic<Supervisor*> running = nullptr;
     std::optional<Watchdog> watchdog;
     // Started first: reading the key script (a FIFO, a device) can block as well.
+    // The watchdog's thread touches neither the screen nor the backend: it asks the
+    // run to stop, and the run ends on its own thread (last snapshot, terminal given
+    // back). Only a run stuck where it never reads a key again is ended from here.
     if (auto limit = timeLimit(options))
-        watchdog.emplace(*limit, [&] {
-            if (const Supervisor* supervisor = running.load()) {
-                run.backend->finish();
-                err << "ended: timeout in " << supervisor->currentProgram() << std::endl;
+        watchdog.emplace(
+            *limit,
+            [&] {
+                if (Supervisor* supervisor = running.load()) {
+                    supervisor->requestStop();
+                    return;
+                }
+                err << "error: the run did not start within its time limit"
+                    << (options.keysFile
+                            ? " (reading the key script " + options.keysFile->string() + ")"
+                            : "")
+                    << std::endl;
+                _exit(1);
+            },
+            kStopGrace,
+            [&] {
+                err << "ended: timeout in " << running.load()->currentProgram() << std::endl;
                 _exit(kTimeoutStatus);
-            }
-            err << "error: the run did not start within its time limit"
-                << (options.keysFile
-                        ? " (reading the key script " + options.keysFile->string() + ")"
-                        : "")
-                << std::endl;
-            _exit(1);
-        });
+            });
     try {
         prepare(options, programs, run, err);
     } catch (const RunError& e) {
@@ -148,6 +163,11 @@ int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std:
     Outcome outcome = supervisor.run(options.program);
     watchdog.reset();
     run.backend->finish();
+    if (options.screenFile && !run.screenFile.flush()) {
+        err << "error: cannot write " << options.screenFile->string() << " (" << outcome.line
+            << ")\n";
+        return 1;
+    }
     err << outcome.line << '\n';
     return outcome.exitStatus;
 }

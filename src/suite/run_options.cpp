@@ -28,54 +28,51 @@ std::string inCapitals(std::string name) {
     return name;
 }
 
+constexpr tools::OptionSpec kOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+    {"--keys", "FILE", "runs headless, typing the keys of FILE"},
+    {"--screen", "FILE", "receives a snapshot at each {Snap} of the keys and one at the end"},
+    {"--attrs", "", "adds the colours to the snapshots"},
+    {"--clock", "\"MM-DD-YYYY HH:MM:SS\"", "the starting date and time"},
+    {"--follow", "", "goes on into the programs outside the system"},
+    {"--timeout", "S", "ends a headless run after S seconds (default 60, 0 for no limit)"},
+};
+
 } // namespace
 
+const tools::CommandSpec kRunCommand{
+    .name = "run",
+    .operands = "[PROGRAM]",
+    .summary = "Runs PROGRAM (default OBRIN, the main menu) on the machine directory DIR.",
+    .options = kOptions,
+    .details =
+        "It runs in this terminal; with --keys it runs headless, typing the keys of FILE, and\n"
+        "ends when control passes to a program outside the system (unless --follow), when the\n"
+        "keys are used up, or after S seconds. The last line on standard error tells how the\n"
+        "run ended. Exit status: 0 ended, 1 error, 3 waiting for a key when the keys were\n"
+        "used up, 4 time limit reached.",
+};
+
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
+    const tools::Arguments arguments = tools::readArguments(args, kRunCommand);
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.size() > 1)
+        throw UsageError("one program only, not " + inCapitals(operands[0]) + " and " +
+                         operands[1]);
     RunOptions options;
-    bool programGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string word = args[i];
-        std::optional<std::string> inlineValue;
-        if (word.starts_with("--"))
-            if (auto equals = word.find('='); equals != std::string::npos) {
-                inlineValue = word.substr(equals + 1);
-                word.erase(equals);
-            }
-        auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 == args.size()) throw UsageError(word + " needs a value");
-            return args[++i];
-        };
-        auto flag = [&] {
-            if (inlineValue) throw UsageError(word + " takes no value");
-            return true;
-        };
-        if (word == "--machine") {
-            options.machineDir = value();
-        } else if (word == "--keys") {
-            options.keysFile = value();
-        } else if (word == "--screen") {
-            options.screenFile = value();
-        } else if (word == "--attrs") {
-            options.attributes = flag();
-        } else if (word == "--clock") {
-            options.clock = value();
-            if (!platform::Clock::parse(*options.clock))
-                throw UsageError("--clock needs \"MM-DD-YYYY HH:MM:SS\", not \"" + *options.clock +
-                                 "\"");
-        } else if (word == "--follow") {
-            options.follow = flag();
-        } else if (word == "--timeout") {
-            options.timeoutSeconds = parseSeconds(value());
-        } else if (word.starts_with("-") && word.size() > 1) {
-            throw UsageError("unknown option " + word);
-        } else if (programGiven) {
-            throw UsageError("one program only, not " + options.program + " and " + word);
-        } else {
-            options.program = inCapitals(word);
-            programGiven = true;
-        }
+    if (!operands.empty()) options.program = inCapitals(operands.front());
+    if (auto machineDir = arguments.value("--machine")) options.machineDir = *machineDir;
+    if (auto keysFile = arguments.value("--keys")) options.keysFile = *keysFile;
+    if (auto screenFile = arguments.value("--screen")) options.screenFile = *screenFile;
+    options.attributes = arguments.has("--attrs");
+    options.follow = arguments.has("--follow");
+    if (auto clock = arguments.value("--clock")) {
+        if (!platform::Clock::parse(*clock))
+            throw UsageError("--clock needs \"MM-DD-YYYY HH:MM:SS\", not \"" + *clock + "\"");
+        options.clock = *clock;
     }
+    if (auto timeout = arguments.value("--timeout"))
+        options.timeoutSeconds = parseSeconds(*timeout);
     if (options.screenFile && !options.keysFile)
         throw UsageError("--screen needs --keys: snapshots are taken in headless runs");
     return options;

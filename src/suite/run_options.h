@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tools/arguments.h"
+
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@ struct RunOptions {
     std::string program = "OBRIN";
 };
 
-// Bad arguments on the command line; the message says which.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using tools::UsageError;
+
+// What the command line and the help know of `vantro run`.
+extern const tools::CommandSpec kRunCommand;
 
 // Reads the words after "run". Options take their value as the next word or after
 // "="; the program name is taken in capitals.

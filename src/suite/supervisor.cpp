@@ -38,6 +38,9 @@ Outcome Supervisor::run(std::string program) {
         } catch (const platform::KeysExhausted&) {
             resetDevices();
             return {"ended: waiting for a key in " + program, 3};
+        } catch (const platform::RunStopped&) {
+            resetDevices();
+            return {"ended: timeout in " + program, kTimeoutStatus};
         } catch (const std::exception& e) {
             resetDevices();
             return {"error: " + program + " failed: " + e.what(), 1};

@@ -8,6 +8,9 @@
 
 namespace vantro::suite {
 
+// The exit status of a run that outlasted its time limit.
+inline constexpr int kTimeoutStatus = 4;
+
 // How a run ended: the outcome line for standard error and the exit status.
 struct Outcome {
     std::string line;
@@ -31,6 +34,9 @@ class Supervisor {
     Outcome run(std::string program);
     // The program running now; safe to call from another thread.
     std::string currentProgram() const;
+    // Safe from any thread: the running program ends at its next key read and `run`
+    // returns the timeout outcome.
+    void requestStop() { machine_.keyboard.requestStop(); }
 
   private:
     void setCurrent(const std::string& name);

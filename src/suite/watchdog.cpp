@@ -2,10 +2,15 @@
 
 namespace vantro::suite {
 
-Watchdog::Watchdog(std::chrono::milliseconds limit, std::function<void()> onExpiry)
-    : thread_([this, limit, onExpiry = std::move(onExpiry)] {
+Watchdog::Watchdog(std::chrono::milliseconds limit, std::function<void()> onExpiry,
+                   std::chrono::milliseconds grace, std::function<void()> onStuck)
+    : thread_([this, limit, grace, onExpiry = std::move(onExpiry),
+               onStuck = std::move(onStuck)] {
           std::unique_lock lock(mutex_);
-          if (!calledOff_.wait_for(lock, limit, [this] { return cancelled_; })) onExpiry();
+          const auto called = [this] { return cancelled_; };
+          if (calledOff_.wait_for(lock, limit, called)) return;
+          onExpiry();
+          if (!calledOff_.wait_for(lock, grace, called)) onStuck();
       }) {}
 
 Watchdog::~Watchdog() {

@@ -9,11 +9,13 @@
 namespace vantro::suite {
 
 // Calls `onExpiry` from its own thread once `limit` has passed, unless destroyed
-// first. A run that outlasts its time cannot be unwound safely, so `onExpiry` is
-// expected to report and end the process; destroying the watchdog then waits for that.
+// first; `onExpiry` asks the run to stop, touching nothing another thread owns. When
+// the watchdog is still not destroyed `grace` later (the run is stuck where it cannot
+// notice), it calls `onStuck`, which is expected to report and end the process.
 class Watchdog {
   public:
-    Watchdog(std::chrono::milliseconds limit, std::function<void()> onExpiry);
+    Watchdog(std::chrono::milliseconds limit, std::function<void()> onExpiry,
+             std::chrono::milliseconds grace, std::function<void()> onStuck);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/core/machine_config.h"
 #include "platform/core/store_lock.h"
+#include "tools/arguments.h"
 #include "tools/copy_thinning.h"
 #include "tools/store_copy.h"
 
@@ -18,24 +19,31 @@ struct BackupOptions {
     std::optional<std::filesystem::path> to;
 };
 
+constexpr OptionSpec kOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+    {"--to", "FOLDER", "the folder that receives the copy (default DIR/backups)"},
+};
+
 BackupOptions parseOptions(const std::vector<std::string>& args) {
-    const std::string usage = "usage: vantro backup [--machine DIR] [--to FOLDER]";
+    const Arguments arguments = readArguments(args, kBackupCommand);
+    if (!arguments.operands().empty())
+        throw UsageError("unexpected argument " + arguments.operands().front());
     BackupOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--machine" && i + 1 < args.size())
-            options.machineDir = args[++i];
-        else if (args[i] == "--to" && i + 1 < args.size())
-            options.to = args[++i];
-        else
-            throw std::runtime_error("unexpected argument " + args[i] + "; " + usage);
-    }
+    if (auto machineDir = arguments.value("--machine")) options.machineDir = *machineDir;
+    if (auto to = arguments.value("--to")) options.to = *to;
     return options;
 }
 
 } // namespace
 
+const CommandSpec kBackupCommand{
+    .name = "backup",
+    .summary = "Takes a copy of the store's record files now, into DIR/backups or FOLDER.",
+    .options = kOptions,
+};
+
 int runBackupCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return runGuarded(kBackupCommand, err, [&] {
         const BackupOptions options = parseOptions(args);
         std::error_code ec;
         if (!std::filesystem::is_directory(options.machineDir, ec))
@@ -61,11 +69,8 @@ int runBackupCommand(const std::vector<std::string>& args, std::ostream& out, st
             for (const std::string& name :
                  thinStoreCopies(options.machineDir, backups, today, *config.backupKeep))
                 out << "removed the old copy " << name << "\n";
-        return 0;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools

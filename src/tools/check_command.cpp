@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 namespace vantro::tools {
 namespace {
 
-constexpr int kSound = 0, kFound = 2, kCouldNotRun = 1;
+constexpr int kSound = kExitDone, kFound = kExitFindings;
+
+constexpr OptionSpec kOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+    {"--repair", "", "mends what it can without losing a byte"},
+};
 
 struct CheckOptions {
     std::filesystem::path machineDir = "store";
@@ -23,16 +27,12 @@ struct CheckOptions {
 };
 
 CheckOptions parseOptions(const std::vector<std::string>& args) {
-    const std::string usage = "usage: vantro check [--machine DIR] [--repair]";
+    const Arguments arguments = readArguments(args, kCheckCommand);
+    if (!arguments.operands().empty())
+        throw UsageError("unexpected argument " + arguments.operands().front());
     CheckOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--machine" && i + 1 < args.size())
-            options.machineDir = args[++i];
-        else if (args[i] == "--repair")
-            options.repair = true;
-        else
-            throw std::runtime_error("unexpected argument " + args[i] + "; " + usage);
-    }
+    if (auto machineDir = arguments.value("--machine")) options.machineDir = *machineDir;
+    options.repair = arguments.has("--repair");
     return options;
 }
 
@@ -49,13 +49,22 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
     check::Store afterCompletion;
     const check::Findings toRepair =
         completed.empty() ? findings : checkStore(disk, afterCompletion);
-    for (const std::string& done : completed)
-        out << done << "\n";
-    for (const std::string& done :
-         check::repairStore(disk, completed.empty() ? store : afterCompletion, toRepair, backup))
-        out << done << "\n";
-    if (!backup.folder().empty())
-        out << "originals copied to " << backup.folder().string() << "/\n";
+    std::vector<std::string> done = completed;
+    // What changed, and where the originals are, is told also when a repair fails.
+    const auto tell = [&] {
+        for (const std::string& line : done)
+            out << line << "\n";
+        if (!backup.folder().empty())
+            out << "originals copied to " << backup.folder().string() << "/\n";
+    };
+    try {
+        check::repairStore(disk, completed.empty() ? store : afterCompletion, toRepair, backup,
+                           done);
+    } catch (const std::exception&) {
+        tell();
+        throw;
+    }
+    tell();
     check::Store after;
     const std::size_t left = checkStore(disk, after).all().size();
     out << "check: " << counted(findings.all().size(), "finding") << "; after the repairs "
@@ -64,6 +73,12 @@ int repair(const CheckOptions& options, platform::Disk& disk, const check::Store
 }
 
 } // namespace
+
+const CommandSpec kCheckCommand{
+    .name = "check",
+    .summary = "Checks the record files of a store; exit status 2 when something was found.",
+    .options = kOptions,
+};
 
 check::Findings checkStore(platform::Disk& disk, check::Store& store) {
     check::Findings findings;
@@ -74,12 +89,13 @@ check::Findings checkStore(platform::Disk& disk, check::Store& store) {
     check::checkReals(store, findings);
     check::checkIndex(store, findings);
     check::checkCategorySets(store, findings);
+    check::checkNameCases(disk, findings);
     check::checkUnfinishedChange(disk, findings);
     return findings;
 }
 
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return runGuarded(kCheckCommand, err, [&] {
         const CheckOptions options = parseOptions(args);
         MachineDisk machine(options.machineDir);
         // A repair reads the store under the lock, so what it mends is what it read.
@@ -101,10 +117,7 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
             << (mendable == 0 ? std::string("none") : std::to_string(mendable))
             << " of them mended by vantro check --repair\n";
         return kFound;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return kCouldNotRun;
-    }
+    });
 }
 
 } // namespace vantro::tools

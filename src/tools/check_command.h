@@ -2,6 +2,7 @@
 
 #include "platform/pc/disk.h"
 #include "tools/check_store.h"
+#include "tools/arguments.h"
 
 #include <iosfwd>
 #include <string>
@@ -13,6 +14,7 @@ namespace vantro::tools {
 // one line per finding and a summary on `out`. Exit status 0 when the store is sound
 // (after the repairs, with --repair), 2 when something was found, 1 when the check
 // could not run.
+extern const CommandSpec kCheckCommand;
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Every check of the store on the disk: what was found, and the store as it was read.

@@ -9,6 +9,8 @@
 #include "tools/unfinished_change.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -59,33 +61,85 @@ void lowerCounts(const Store& store, std::vector<std::uint8_t>& bytes) {
     std::copy(record.begin(), record.end(), bytes.begin());
 }
 
-// The repaired bytes of a file and what was done to it; nothing when it stays.
-std::optional<std::vector<std::uint8_t>> repaired(const Store& store, const StoreFile& file,
-                                                  const Findings& findings,
-                                                  std::vector<std::string>& done) {
+// One file's repair: its new bytes and the lines that say what was done to it.
+struct Change {
+    const StoreFile* file;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> done;
+};
+
+// The repair of a file; nothing when it stays.
+std::optional<Change> repaired(const Store& store, const StoreFile& file,
+                               const Findings& findings) {
     if (!file.present()) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> bytes;
+    std::optional<Change> change;
+    const auto start = [&](std::vector<std::uint8_t> bytes) {
+        if (!change) change = Change{&file, std::move(bytes), {}};
+        else change->bytes = std::move(bytes);
+    };
     if (wants(findings, file, Repair::cutPartialRecord)) {
-        bytes = wholeRecordsOf(file);
-        done.push_back("repaired " + file.name + ": cut off the partial last record of " +
-                       std::to_string(file.bytes->size() - bytes->size()) + " bytes");
+        start(wholeRecordsOf(file));
+        change->done.push_back("repaired " + file.name + ": cut off the partial last record of " +
+                               std::to_string(file.bytes->size() - change->bytes.size()) +
+                               " bytes");
     }
     if (&file == &store.control && wants(findings, file, Repair::lowerCount)) {
-        if (!bytes) bytes = *file.bytes;
-        lowerCounts(store, *bytes);
-        done.push_back("repaired " + file.name + ": lowered the counts to the records present");
+        if (!change) start(*file.bytes);
+        lowerCounts(store, change->bytes);
+        change->done.push_back("repaired " + file.name +
+                               ": lowered the counts to the records present");
     }
     if (&file == &store.index && wants(findings, file, Repair::rebuildIndex)) {
-        bytes = rebuiltIndex(store);
-        done.push_back("repaired " + file.name +
-                       ": rebuilt the index as the index rebuild does, records 79 to 82 kept");
+        start(rebuiltIndex(store));
+        change->done.push_back("repaired " + file.name +
+                               ": rebuilt the index as the index rebuild does, records 79 to 82 kept");
     }
-    return bytes;
+    return change;
 }
 
-void writeRecords(DiskRecordIo& io, const std::string& name, std::size_t recordLength,
+// Nothing at a working file's name, whatever it is (a file, a dangling link, a FIFO):
+// it may be someone's, and is never written through, overwritten nor removed.
+void requireNothingInTheWay(platform::Disk& disk, const Change& change) {
+    const std::string temporary = temporaryName(change.file->name);
+    const auto path = disk.hostPath(temporary);
+    if (!path) requireOk({platform::kBadFileName}, temporary);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found)
+        throw std::runtime_error(temporary + " is in the way of the repair of " +
+                                 change.file->name + "; nothing was repaired");
+}
+
+// Each drive has room for the new files written on it, and the machine directory for
+// the copies of the originals; checked before anything changes.
+void requireRoom(platform::Disk& disk, const std::vector<Change>& changes) {
+    std::map<char, std::int64_t> needed;
+    std::uintmax_t copies = 0;
+    for (const Change& change : changes) {
+        // The drive folder the file is in: its name may leave the drive to the current one.
+        const auto path = disk.hostPath(change.file->name);
+        if (!path) requireOk({platform::kBadFileName}, change.file->name);
+        needed[path->parent_path().filename().string().front()] +=
+            static_cast<std::int64_t>(change.bytes.size());
+        copies += change.file->bytes->size();
+    }
+    for (const auto& [drive, bytes] : needed) {
+        const platform::Result<std::int64_t> free = disk.freeSpace(drive);
+        requireOk({free.error}, std::string(1, drive) + ":");
+        if (free.value < bytes)
+            throw std::runtime_error("the repairs need " + std::to_string(bytes) +
+                                     " bytes on drive " + std::string(1, drive) + ", it has " +
+                                     std::to_string(free.value) + " free; nothing was repaired");
+    }
+    std::error_code ec;
+    const auto host = std::filesystem::space(disk.machineDir(), ec);
+    if (!ec && host.available < copies)
+        throw std::runtime_error("the copies of the originals need " + std::to_string(copies) +
+                                 " bytes in " + disk.machineDir().string() + ", it has " +
+                                 std::to_string(host.available) + " free; nothing was repaired");
+}
+
+void writeRecords(DiskRecordIo& io, std::size_t recordLength,
                   const std::vector<std::uint8_t>& bytes) {
-    io.open(kRepairSlot, name, recordLength);
     const std::span<const std::uint8_t> all(bytes);
     for (std::size_t at = 0; at < bytes.size(); at += recordLength)
         io.writeRecord(kRepairSlot, static_cast<std::int64_t>(at / recordLength) + 1,
@@ -100,8 +154,10 @@ void replace(platform::Disk& disk, const StoreFile& file, const std::vector<std:
     if (!original) throw std::runtime_error(file.name + ": not found on the host");
     backup.copyIn(original->lexically_relative(disk.machineDir()));
     DiskRecordIo io(disk);
+    // Created new: a failure below removes only what this repair made.
+    io.create(kRepairSlot, temporary, file.recordLength);
     try {
-        writeRecords(io, temporary, file.recordLength, bytes);
+        writeRecords(io, file.recordLength, bytes);
         requireOk(disk.rename(temporary, file.name), file.name);
     } catch (...) {
         // The half-written file is the check's own; the original is untouched.
@@ -113,32 +169,21 @@ void replace(platform::Disk& disk, const StoreFile& file, const std::vector<std:
 
 } // namespace
 
-std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
-                                     const Findings& findings, BackupFolder& backup) {
-    struct Change {
-        const StoreFile* file;
-        std::vector<std::uint8_t> bytes;
-    };
-    std::vector<std::string> done;
+void repairStore(platform::Disk& disk, const Store& store, const Findings& findings,
+                 BackupFolder& backup, std::vector<std::string>& done) {
     std::vector<Change> changes;
     for (const StoreFile* file :
          {&store.control, &store.journal, &store.customers, &store.salesItems, &store.inventory,
           &store.index, &store.yearToDate, &store.archive}) {
-        if (auto bytes = repaired(store, *file, findings, done))
-            changes.push_back({file, std::move(*bytes)});
-    }
-    // A file of that name may be someone's; it is never overwritten nor removed.
-    for (const Change& change : changes) {
-        const std::string temporary = temporaryName(change.file->name);
-        const platform::Status there = disk.probe(temporary);
-        if (there.ok())
-            throw std::runtime_error(temporary + " is in the way of the repair of " +
-                                     change.file->name + "; nothing was repaired");
-        if (there.error != platform::kFileNotFound) requireOk(there, temporary);
+        if (auto change = repaired(store, *file, findings)) changes.push_back(std::move(*change));
     }
     for (const Change& change : changes)
+        requireNothingInTheWay(disk, change);
+    requireRoom(disk, changes);
+    for (const Change& change : changes) {
         replace(disk, *change.file, change.bytes, backup);
-    return done;
+        done.insert(done.end(), change.done.begin(), change.done.end());
+    }
 }
 
 std::vector<std::string> completeUnfinishedChange(platform::Disk& disk, const Findings& findings,

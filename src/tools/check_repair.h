@@ -13,12 +13,15 @@ namespace vantro::tools::check {
 // Makes the repairs the findings allow and nothing else: a partial last record cut
 // off, a count lowered to the records present, the key index rebuilt as the index
 // rebuild program builds it with the day's category records 79 to 82 kept whole.
-// The original of every file it changes is first copied into the backup folder; the
-// new file is written under a temporary name on the same drive and renamed over the
-// old one. Returns what was done, one line each. Throws
+// Before changing anything it checks that no working file is in the way and that the
+// drives have room for the new files. The original of every file it changes is first
+// copied into the backup folder; the new file is written under a working name on the
+// same drive, created new (never over anything already there, never through a link),
+// and renamed over the old one. Adds to `done` a line for each file as it is repaired,
+// so the caller can say what changed also when a later repair fails. Throws
 // std::runtime_error when a repair cannot be made; files repaired until then stay repaired.
-std::vector<std::string> repairStore(platform::Disk& disk, const Store& store,
-                                     const Findings& findings, BackupFolder& backup);
+void repairStore(platform::Disk& disk, const Store& store, const Findings& findings,
+                 BackupFolder& backup, std::vector<std::string>& done);
 
 // Completes the unfinished change that the findings found completable, the files it
 // writes first copied into the backup folder; what was done, one line (none without one).

@@ -52,6 +52,9 @@ void checkReals(const Store& store, Findings& findings);
 void checkIndex(const Store& store, Findings& findings);
 // The year-to-date file and its archive.
 void checkCategorySets(const Store& store, Findings& findings);
+// Names on one drive that differ only in the case of their letters: the programs see
+// one of them, whichever the host lists first.
+void checkNameCases(const platform::Disk& disk, Findings& findings);
 
 // A sale (or void) that stopped before all its records were written: its change note.
 void checkUnfinishedChange(platform::Disk& disk, Findings& findings);

@@ -16,6 +16,8 @@ std::string describeFailure(platform::ErrorCode code) {
         return "file not found";
     case platform::kFileAlreadyOpen:
         return "file already open";
+    case platform::kFileAlreadyExists:
+        return "file already exists";
     case platform::kDiskFull:
         return "disk full";
     case platform::kBadRecordNumber:
@@ -39,6 +41,11 @@ void requireOk(platform::Status status, std::string_view name) {
 
 void DiskRecordIo::open(int slot, std::string_view name, std::size_t recordLength) {
     requireOk(disk_.openRandom(slot, name, static_cast<int>(recordLength)), name);
+    names_.at(static_cast<std::size_t>(slot)) = name;
+}
+
+void DiskRecordIo::create(int slot, std::string_view name, std::size_t recordLength) {
+    requireOk(disk_.createRandom(slot, name, static_cast<int>(recordLength)), name);
     names_.at(static_cast<std::size_t>(slot)) = name;
 }
 

@@ -28,6 +28,8 @@ class DiskRecordIo : public records::RecordFiles {
 
     // Opens (or creates) a file of fixed-length records in the slot.
     void open(int slot, std::string_view name, std::size_t recordLength);
+    // Creates a new file in the slot; anything already at its name is an error.
+    void create(int slot, std::string_view name, std::size_t recordLength);
     void close(int slot);
 
     std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override;

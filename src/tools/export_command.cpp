@@ -34,9 +34,16 @@ void tellGaps(const RecordTable& table, const RecordTable::Gaps& gaps,
 
 } // namespace
 
+const CommandSpec kExportCommand{
+    .name = "export",
+    .operands = "FILE",
+    .summary = "Writes a record file as CSV on standard output.",
+    .options = kTransferOptions,
+};
+
 int runExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const TransferRequest request = parseTransferArgs(args, "export");
+    return runGuarded(kExportCommand, err, [&] {
+        const TransferRequest request = parseTransferArgs(args, kExportCommand);
         const RecordTable& table = *request.table;
         MachineDisk machine(request.machineDir);
         noteStoreInUse(request.machineDir, err);
@@ -67,11 +74,8 @@ int runExportCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
         out << csv;
         tellGaps(table, table.gaps(control, length), control, err);
-        return 0;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools

@@ -7,7 +7,6 @@
 #include <string_view>
 
 namespace vantro::tools {
-
 namespace {
 
 class StreamDevice : public common::OutputDevice {
@@ -29,36 +28,43 @@ class StreamDevice : public common::OutputDevice {
     int column_ = 1;
 };
 
+constexpr OptionSpec kOptions[] = {
+    {"--double", "", "holds the numbers as 8-byte reals (else 4-byte)"},
+};
+
 } // namespace
 
+const CommandSpec kFormatCommand{
+    .name = "format",
+    .operands = "MASK ITEM...",
+    .summary = "Writes the items through an edit mask, as one line of a report.",
+    .options = kOptions,
+    .details = "An item s:TEXT is a text, any other item a number; an empty MASK writes the\n"
+               "items in the plain number form.",
+};
+
 int runFormatCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::size_t first = 0;
-    const bool doublePrecision = !args.empty() && args[0] == "--double";
-    if (doublePrecision) {
-        ++first;
-    }
-    if (args.size() < first + 2 || args[first].starts_with("--")) {
-        err << "usage: vantro format [--double] MASK ITEM...\n"
-               "  an item s:TEXT is a text, any other item a number\n";
-        return 1;
-    }
-    StreamDevice device(out);
-    common::PrintLine line(device);
-    if (!args[first].empty()) {
-        line.mask(args[first]);
-    }
-    for (std::size_t i = first + 1; i < args.size(); ++i) {
-        const std::string_view item = args[i];
-        if (item.starts_with("s:")) {
-            line.text(item.substr(2));
-        } else if (doublePrecision) {
-            line.number(common::readNumber(item));
-        } else {
-            line.number(common::toSingle(common::readNumber(item)));
+    return runGuarded(kFormatCommand, err, [&] {
+        const Arguments arguments = readArguments(args, kFormatCommand);
+        const std::vector<std::string>& operands = arguments.operands();
+        if (operands.size() < 2) throw UsageError("format needs a MASK and at least one ITEM");
+        const bool doublePrecision = arguments.has("--double");
+        StreamDevice device(out);
+        common::PrintLine line(device);
+        if (!operands.front().empty()) line.mask(operands.front());
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            const std::string_view item = operands[i];
+            if (item.starts_with("s:")) {
+                line.text(item.substr(2));
+            } else if (doublePrecision) {
+                line.number(common::readNumber(item));
+            } else {
+                line.number(common::toSingle(common::readNumber(item)));
+            }
         }
-    }
-    line.end();
-    return 0;
+        line.end();
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools

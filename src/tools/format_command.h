@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/arguments.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ namespace vantro::tools {
 // as a 4-byte real (8-byte with --double). An empty MASK writes the items in the plain
 // number form, one after the other. args are the words after "format".
 // Returns the exit status: 0, or 1 with a message on err for bad usage.
+extern const CommandSpec kFormatCommand;
 int runFormatCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace vantro::tools

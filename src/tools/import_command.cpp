@@ -136,14 +136,13 @@ void copyUncoveredRecords(DiskRecordIo& io, platform::Disk& disk, const RecordTa
 }
 
 // Writes the new file whole under a temporary name on the same drive and then puts it
-// in place of the old one in one step, so a failure leaves the old file as it was.
+// in place of the old one in one step, so a failure leaves the old file as it was. The
+// temporary file is created new: anything at its name is someone's and stops the import.
 void replaceFile(DiskRecordIo& io, platform::Disk& disk, const RecordTable& table,
                  const std::string& name, const std::vector<Row>& rows) {
     const std::string temporary = name.substr(0, name.size() - 4) + ".TMP";
-    const platform::Status stale = disk.remove(temporary);
-    if (stale.error != platform::kFileNotFound) requireOk(stale, temporary);
+    io.create(kReplacementSlot, temporary, table.recordLength);
     try {
-        io.open(kReplacementSlot, temporary, table.recordLength);
         if (table.onlyRow) copyUncoveredRecords(io, disk, table, name);
         for (const Row& row : rows)
             writeRow(io, table, row);
@@ -159,10 +158,17 @@ void replaceFile(DiskRecordIo& io, platform::Disk& disk, const RecordTable& tabl
 
 } // namespace
 
+const CommandSpec kImportCommand{
+    .name = "import",
+    .operands = "FILE",
+    .summary = "Replaces a record file by CSV read from standard input.",
+    .options = kTransferOptions,
+};
+
 int runImportCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    try {
-        const TransferRequest request = parseTransferArgs(args, "import");
+    return runGuarded(kImportCommand, err, [&] {
+        const TransferRequest request = parseTransferArgs(args, kImportCommand);
         const RecordTable& table = *request.table;
         MachineDisk machine(request.machineDir);
         const auto lock = platform::StoreLock::acquire(request.machineDir, "vantro import");
@@ -179,11 +185,8 @@ int runImportCommand(const std::vector<std::string>& args, std::istream& in, std
         const std::string unit = table.recordsPerRow == 1 ? " record" : " set";
         out << "imported " << rows.size() << unit << (rows.size() == 1 ? "" : "s") << " into "
             << name << "\n";
-        return 0;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools

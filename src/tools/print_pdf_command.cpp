@@ -19,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using platform::print_pdf::PdfJob;
 
-constexpr const char* kUsage = "usage: vantro print-pdf [--machine DIR] [--job N] [FILE] OUT.pdf";
+constexpr OptionSpec kOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+    {"--job", "N", "renders only the Nth print job"},
+};
 
 struct PrintPdfRequest {
     fs::path machineDir = "store";
@@ -38,7 +41,7 @@ int jobNumber(const std::string& text) {
         used = 0;
     }
     if (used != text.size() || n < 1)
-        throw std::runtime_error("--job needs a job number from 1, not " + text + "; " + kUsage);
+        throw std::runtime_error("--job needs a job number from 1, not " + text);
     return n;
 }
 
@@ -58,30 +61,20 @@ fs::path machineStream(const fs::path& machineDir) {
 }
 
 PrintPdfRequest parseArgs(const std::vector<std::string>& args) {
+    const Arguments arguments = readArguments(args, kPrintPdfCommand);
+    const std::vector<std::string>& files = arguments.operands();
+    if (files.size() > 2) throw UsageError("unexpected argument " + files[2]);
+    if (files.empty()) throw std::runtime_error("no OUT.pdf given");
     PrintPdfRequest request;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool valueFollows = i + 1 < args.size();
-        if (args[i] == "--machine") {
-            if (!valueFollows)
-                throw std::runtime_error("--machine needs a directory; " + std::string(kUsage));
-            request.machineDir = args[++i];
-            request.machineGiven = true;
-        } else if (args[i] == "--job") {
-            if (!valueFollows)
-                throw std::runtime_error("--job needs a number; " + std::string(kUsage));
-            request.job = jobNumber(args[++i]);
-        } else if (args[i].starts_with("--") || files.size() == 2) {
-            throw std::runtime_error("unexpected argument " + args[i] + "; " + kUsage);
-        } else {
-            files.push_back(args[i]);
-        }
+    if (auto machineDir = arguments.value("--machine")) {
+        request.machineDir = *machineDir;
+        request.machineGiven = true;
     }
-    if (files.empty()) throw std::runtime_error(std::string("no OUT.pdf given; ") + kUsage);
+    if (auto job = arguments.value("--job")) request.job = jobNumber(*job);
     request.pdf = files.back();
     // Guards against swapped arguments overwriting the printer stream.
     if (!endsInPdf(request.pdf))
-        throw std::runtime_error(request.pdf.string() + " does not end in .pdf; " + kUsage);
+        throw std::runtime_error(request.pdf.string() + " does not end in .pdf");
     request.stream =
         files.size() == 2 ? fs::path(files.front()) : machineStream(request.machineDir);
     return request;
@@ -137,8 +130,17 @@ platform::PrinterCodes storeCodes(const PrintPdfRequest& request, std::ostream& 
 
 } // namespace
 
+const CommandSpec kPrintPdfCommand{
+    .name = "print-pdf",
+    .operands = "[FILE] OUT.pdf",
+    .summary = "Renders printer output, or one print job of it, as the printer's pages in a PDF.",
+    .options = kOptions,
+    .details = "The output is the printer output of the machine directory (LPT1.PRN by default),\n"
+               "or FILE.",
+};
+
 int runPrintPdfCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return runGuarded(kPrintPdfCommand, err, [&] {
         const PrintPdfRequest request = parseArgs(args);
         std::string stream = readStream(request.stream);
         if (request.job > 0) stream = jobBytes(stream, request.stream, request.job);
@@ -158,11 +160,8 @@ int runPrintPdfCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
         out << job.written().string() << ": " << job.pages()
             << (job.pages() == 1 ? " page\n" : " pages\n");
-        return 0;
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+        return kExitDone;
+    });
 }
 
 } // namespace vantro::tools

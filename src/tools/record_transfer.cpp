@@ -17,26 +17,19 @@ const std::filesystem::path& existingMachineDir(const std::filesystem::path& mac
 
 } // namespace
 
-TransferRequest parseTransferArgs(const std::vector<std::string>& args, std::string_view command) {
-    const std::string usage = "usage: vantro " + std::string(command) + " [--machine DIR] FILE";
+TransferRequest parseTransferArgs(const std::vector<std::string>& args,
+                                  const CommandSpec& command) {
+    const Arguments arguments = readArguments(args, command);
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.empty()) throw UsageError("no file given");
+    if (operands.size() > 1) throw UsageError("unexpected argument " + operands[1]);
     TransferRequest request;
-    std::string fileName;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--machine") {
-            if (i + 1 == args.size())
-                throw std::runtime_error("--machine needs a directory; " + usage);
-            request.machineDir = args[++i];
-        } else if (args[i].starts_with("--") || !fileName.empty()) {
-            throw std::runtime_error("unexpected argument " + args[i] + "; " + usage);
-        } else {
-            fileName = args[i];
-        }
-    }
-    if (fileName.empty()) throw std::runtime_error("no file given; " + usage);
-    request.table = findRecordTable(fileName);
+    if (auto machineDir = arguments.value("--machine")) request.machineDir = *machineDir;
+    request.table = findRecordTable(operands.front());
     if (!request.table) {
-        throw std::runtime_error(fileName + " is not a record file " + std::string(command) +
-                                 " handles (" + recordTableNames() + ")");
+        throw std::runtime_error(operands.front() + " is not a record file " +
+                                 std::string(command.name) + " handles (" + recordTableNames() +
+                                 ")");
     }
     return request;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/store_lock.h"
 #include "platform/pc/disk.h"
 #include "records/control_record.h"
+#include "tools/arguments.h"
 #include "tools/disk_record_io.h"
 #include "tools/record_table.h"
 
@@ -26,8 +27,14 @@ struct TransferRequest {
     const RecordTable* table = nullptr;
 };
 
-// [--machine DIR] FILE; throws std::runtime_error with the usage of the command.
-TransferRequest parseTransferArgs(const std::vector<std::string>& args, std::string_view command);
+// The options both export and import take.
+inline constexpr OptionSpec kTransferOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+};
+
+// [--machine DIR] FILE; throws UsageError, or std::runtime_error for a file that is
+// no record file.
+TransferRequest parseTransferArgs(const std::vector<std::string>& args, const CommandSpec& command);
 
 // The drives of a machine directory, as the suite's programs see them.
 class MachineDisk {

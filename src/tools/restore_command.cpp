@@ -29,26 +29,25 @@ struct RestoreOptions {
     std::vector<std::string> files;
 };
 
+constexpr OptionSpec kOptions[] = {
+    {"--machine", "DIR", "the machine directory (default store)"},
+    {"--list", "", "lists the copies and how each differs from the store now"},
+    {"--force", "", "restores from a copy that the check finds damaged"},
+};
+
 RestoreOptions parseOptions(const std::vector<std::string>& args) {
-    const std::string usage =
-        "usage: vantro restore [--machine DIR] --list | [--force] DATE [FILE...]";
+    const Arguments arguments = readArguments(args, kRestoreCommand);
     RestoreOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--machine" && i + 1 < args.size())
-            options.machineDir = args[++i];
-        else if (args[i] == "--list")
-            options.list = true;
-        else if (args[i] == "--force")
-            options.force = true;
-        else if (args[i].starts_with("-"))
-            throw std::runtime_error("unexpected argument " + args[i] + "; " + usage);
-        else if (!options.date)
-            options.date = args[i];
-        else
-            options.files.push_back(args[i]);
+    if (auto machineDir = arguments.value("--machine")) options.machineDir = *machineDir;
+    options.list = arguments.has("--list");
+    options.force = arguments.has("--force");
+    const std::vector<std::string>& operands = arguments.operands();
+    if (!operands.empty()) {
+        options.date = operands.front();
+        options.files.assign(operands.begin() + 1, operands.end());
     }
     if (options.list == options.date.has_value())
-        throw std::runtime_error("give --list or the date of a copy; " + usage);
+        throw UsageError("give --list or the date of a copy");
     return options;
 }
 
@@ -172,8 +171,15 @@ int restore(const RestoreOptions& options, const std::vector<StoreCopy>& copies,
 
 } // namespace
 
+const CommandSpec kRestoreCommand{
+    .name = "restore",
+    .operands = "--list | DATE [FILE...]",
+    .summary = "Lists the store's copies, or puts back the store (or FILEs) as copy DATE holds it.",
+    .options = kOptions,
+};
+
 int runRestoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return runGuarded(kRestoreCommand, err, [&] {
         const RestoreOptions options = parseOptions(args);
         std::error_code ec;
         if (!fs::is_directory(options.machineDir, ec))
@@ -182,14 +188,11 @@ int runRestoreCommand(const std::vector<std::string>& args, std::ostream& out, s
         if (options.list) {
             noteStoreInUse(options.machineDir, err);
             list(options.machineDir, listStoreCopies(backups), out);
-            return 0;
+            return kExitDone;
         }
         const auto lock = platform::StoreLock::acquire(options.machineDir, "vantro restore");
         return restore(options, listStoreCopies(backups), out);
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }
 
 } // namespace vantro::tools

@@ -1,6 +1,7 @@
 #include "tools/setup_command.h"
 
 #include "common/program_table.h"
+#include "platform/core/file_names.h"
 #include "platform/core/store_lock.h"
 #include "records/control_record.h"
 #include "tools/backup_folder.h"
@@ -40,10 +41,17 @@ struct SetupOptions {
 constexpr const char* kEmptyDataFiles[] = {"CUSTFILE.DAT", "INVENTRY.DAT", "SUBINV.DAT",
                                            "JOURNAL.DAT", "FILEKEYS.DAT"};
 
-std::string takeValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-}
+constexpr OptionSpec kOptions[] = {
+    {"--demo", "", "fills the store with demonstration customers, items and sales"},
+    {"--diskette", "", "a diskette installation: programs on A, data on B, no drive C"},
+    {"--store-name", "TEXT", "the store's name on printouts (at most 25 characters)"},
+    {"--address1", "TEXT", "the first address line (at most 25 characters)"},
+    {"--address2", "TEXT", "the second address line (at most 14 characters)"},
+    {"--address3", "TEXT", "the third address line (at most 20 characters)"},
+    {"--mono", "", "a monochrome display"},
+    {"--force", "", "sets up over a store; data it replaces moves to a backup folder"},
+    {"--from", "FOLDER", "moves in a store from a copy of its old installation (hard disk)"},
+};
 
 void checkWidth(const std::string& what, const std::string& text, std::size_t width) {
     if (text.size() > width)
@@ -52,49 +60,33 @@ void checkWidth(const std::string& what, const std::string& text, std::size_t wi
 }
 
 // A store moving in keeps its own control record: its name, letterhead and display.
-bool givesStoreDetails(const std::vector<std::string>& args) {
+bool givesStoreDetails(const Arguments& arguments) {
     constexpr std::string_view kDetails[] = {"--store-name", "--address1", "--address2",
                                              "--address3", "--mono"};
-    return std::any_of(args.begin(), args.end(), [&](const std::string& arg) {
-        return std::find(std::begin(kDetails), std::end(kDetails), arg) != std::end(kDetails);
-    });
+    return std::any_of(std::begin(kDetails), std::end(kDetails),
+                       [&](std::string_view option) { return arguments.has(option); });
 }
 
 SetupOptions parseOptions(const std::vector<std::string>& args) {
+    const Arguments arguments = readArguments(args, kSetupCommand);
+    const std::vector<std::string>& operands = arguments.operands();
+    if (operands.empty()) throw UsageError("setup needs a directory");
+    if (operands.size() > 1) throw UsageError("unexpected argument " + operands[1]);
+    if (operands.front().empty()) throw UsageError("setup needs a directory, not an empty name");
     SetupOptions options;
-    bool haveDir = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--demo")
-            options.demo = true;
-        else if (arg == "--diskette")
-            options.layout.diskette = true;
-        else if (arg == "--force")
-            options.force = true;
-        else if (arg == "--from")
-            options.from = takeValue(args, i);
-        else if (arg == "--mono")
-            options.mono = true;
-        else if (arg == "--store-name")
-            options.storeName = takeValue(args, i);
-        else if (arg == "--address1")
-            options.address1 = takeValue(args, i);
-        else if (arg == "--address2")
-            options.address2 = takeValue(args, i);
-        else if (arg == "--address3")
-            options.address3 = takeValue(args, i);
-        else if (arg.empty())
-            throw std::invalid_argument("setup needs a directory, not an empty name");
-        else if (!arg.starts_with("--") && !haveDir) {
-            options.layout.machineDir = arg;
-            haveDir = true;
-        } else
-            throw std::invalid_argument("unknown argument " + arg);
-    }
-    if (!haveDir) throw std::invalid_argument("setup needs a directory");
-    if (options.from && (options.demo || options.layout.diskette || givesStoreDetails(args)))
-        throw std::invalid_argument("--from sets up a hard disk with the store's own control "
-                                    "record: no --demo, --diskette or store options");
+    options.layout.machineDir = operands.front();
+    options.demo = arguments.has("--demo");
+    options.layout.diskette = arguments.has("--diskette");
+    options.force = arguments.has("--force");
+    options.mono = arguments.has("--mono");
+    options.storeName = arguments.value("--store-name").value_or(options.storeName);
+    options.address1 = arguments.value("--address1").value_or(options.address1);
+    options.address2 = arguments.value("--address2").value_or(options.address2);
+    options.address3 = arguments.value("--address3").value_or(options.address3);
+    if (const auto from = arguments.value("--from")) options.from = *from;
+    if (options.from && (options.demo || options.layout.diskette || givesStoreDetails(arguments)))
+        throw UsageError("--from sets up a hard disk with the store's own control "
+                         "record: no --demo, --diskette or store options");
     checkWidth("--store-name", options.storeName, 25);
     checkWidth("--address1", options.address1, 25);
     checkWidth("--address2", options.address2, 14);
@@ -272,6 +264,23 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The file as the store spells it: a name the programs see whatever its case is the same
+// file, never a second one beside it.
+std::filesystem::path storeSpelling(const std::filesystem::path& dir,
+                                    const std::filesystem::path& relative) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(dir / relative, ec).type() !=
+        std::filesystem::file_type::not_found)
+        return relative;
+    const std::string wanted = relative.filename().string();
+    for (std::filesystem::directory_iterator entry(dir / relative.parent_path(), ec), end;
+         !ec && entry != end; entry.increment(ec)) {
+        const std::string found = entry->path().filename().string();
+        if (platform::sameNameIgnoringCase(found, wanted)) return relative.parent_path() / found;
+    }
+    return relative;
+}
+
 // Over an earlier store only the set-up's own files are written; one that holds
 // other bytes than the set-up writes (a store's data, changed settings) first moves
 // to the backup folder. Nothing else is touched.
@@ -282,9 +291,10 @@ void createStore(const SetupOptions& options, const std::vector<BroughtFile>& br
         std::filesystem::create_directories(dir / std::string(1, drive));
     const StoreFiles files = storeFiles(options, brought);
     for (const StoreFile& file : files.files()) {
-        const std::filesystem::path path = dir / file.relative;
+        const std::filesystem::path relative = storeSpelling(dir, file.relative);
+        const std::filesystem::path path = dir / relative;
         const std::optional<std::string> before = existingBytes(path);
-        if (before && *before != file.bytes) backup.moveIn(file.relative);
+        if (before && *before != file.bytes) backup.moveIn(relative);
         writeBytes(path, file.bytes);
     }
 }
@@ -309,8 +319,15 @@ void tellMoves(const BackupFolder& backup, std::ostream& out) {
 
 } // namespace
 
+const CommandSpec kSetupCommand{
+    .name = "setup",
+    .operands = "DIR",
+    .summary = "Creates a machine directory: its drives, program files and empty record files.",
+    .options = kOptions,
+};
+
 int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return runGuarded(kSetupCommand, err, [&] {
         SetupOptions options = parseOptions(args);
         checkTarget(options);
         std::optional<StoreSource> source;
@@ -333,17 +350,14 @@ int runSetupCommand(const std::vector<std::string>& args, std::ostream& out, std
         tellMoves(backup, out);
         if (!source) {
             out << "store set up in " << options.layout.machineDir.string() << "\n";
-            return 0;
+            return kExitDone;
         }
         reportMoveIn(*source, out);
         out << "store moved in to " << options.layout.machineDir.string() << "\n";
         lock.reset(); // the check reads the store as any reader does
         // Findings do not undo the move: the operator decides on vantro check --repair.
         return runCheckCommand({"--machine", options.layout.machineDir.string()}, out, err);
-    } catch (const std::exception& e) {
-        err << "error: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }
 
 } // namespace vantro::tools

@@ -17,7 +17,7 @@ TEST(ProgramTable, RowsHaveTheirOwnNamesVariantsAndMenuKeys) {
         if (!info.menuKey.empty()) {
             EXPECT_TRUE(menuKeys.insert(info.menuKey).second) << info.name;
         }
-        if (info.frameVariant && info.frameVariant != standInVariant) {
+        if (info.frameVariant) {
             EXPECT_EQ(info.frameVariant().programName, info.name);
         }
     }

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/machine_config.h"
+#include "support/in_process.h"
+
+#include <csignal>
 #include <cstdint>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vantro::platform {
 namespace {
@@ -137,6 +143,52 @@ TEST(DiskTest, TextLinesEndWithCrLfAndReadWithEither) {
     disk.writeLine(2, "b");
     disk.closeAll();
     EXPECT_EQ(readFile(dir.path() / "C/OUT.TXT"), "a\r\nb\r\n");
+}
+
+} // namespace
+} // namespace vantro::platform
+
+namespace vantro::platform {
+namespace {
+
+// A FIFO or a device at a store file's name neither blocks nor is read: only regular
+// files are a store's files.
+TEST(DiskTest, OnlyRegularFilesOpen) {
+    auto dir = makeMachineDir();
+    ASSERT_EQ(::mkfifo((dir.path() / "C" / "rovena.pcl").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "C" / "INVENTRY.DAT");
+    Disk disk(dir.path(), MachineConfig{});
+    EXPECT_EQ(disk.openInput(1, "rovena.pcl").error, kFileNotFound);
+    EXPECT_EQ(disk.openRandom(2, "INVENTRY.DAT", 106).error, kFileNotFound);
+    EXPECT_EQ(disk.probe("rovena.pcl").error, kFileNotFound);
+    EXPECT_FALSE(disk.isOpen(1) || disk.isOpen(2));
+}
+
+// A write the host stops part way (here at the largest file it lets this process
+// write) leaves the file as it was and gives back the emulated free space it took.
+TEST(DiskTest, AFailedWriteLeavesTheFileAsItWasAndGivesBackTheSpace) {
+    auto dir = makeMachineDir("drive-C-free = 1000\n");
+    dir.write("C/JOURNAL.DAT", std::string(72, 'j'));
+    const auto child = testsupport::runInChild(
+        [&](std::ostream& report) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            Disk disk(dir.path(), loadMachineConfig(dir.path()));
+            if (!disk.openRandom(1, "JOURNAL.DAT", 36).ok() || !disk.openAppend(2, "LOG.TXT").ok())
+                return 1;
+            const rlimit limit{90, 90};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            report << disk.writeRecord(1, 3, Bytes(36, 'n')).error << " "
+                   << disk.writeRecord(1, 2, Bytes(36, 'n')).error << " "
+                   << disk.writeLine(2, std::string(100, 'x')).error << " "
+                   << disk.freeSpace('C').value << "\n";
+            return 0;
+        },
+        std::chrono::seconds(20));
+    ASSERT_EQ(child.exitStatus, 0) << child.report;
+    // The third record fails past byte 90; the second, inside the file, is written.
+    EXPECT_EQ(child.report, "114 0 114 1000\n");
+    EXPECT_EQ(readFile(dir.path() / "C/JOURNAL.DAT"), std::string(36, 'j') + std::string(36, 'n'));
+    EXPECT_EQ(readFile(dir.path() / "C/LOG.TXT"), "");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace vantro::platform {
 namespace {
 
@@ -112,6 +114,27 @@ TEST(PrinterTest, PipedOutputGoesToTheCommand) {
         printer.endLine();
     }
     EXPECT_EQ(readFile(target), "to the command\r\n");
+}
+
+// A command that ends without reading fails the job; the process lives on whatever it
+// does with SIGPIPE, and no signal is left pending for it.
+TEST(PrinterTest, ACommandThatEndedIsAFaultNotTheEndOfTheProcess) {
+    auto dir = makeMachineDir();
+    MachineConfig config;
+    config.printerOutput = "|exit 0";
+    const auto previous = std::signal(SIGPIPE, SIG_DFL);
+    {
+        PrinterPort printer(dir.path(), config);
+        Status wrote;
+        // The command may not have ended at the first write: write until it shows.
+        for (int i = 0; i < 10000 && wrote.ok(); ++i)
+            wrote = printer.write(std::string(4096, 'x'));
+        EXPECT_EQ(wrote.error, kDeviceFault);
+    }
+    sigset_t pending;
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+    std::signal(SIGPIPE, previous);
 }
 
 // Every write and the job's end are checked; a job that did not arrive is a device

@@ -142,7 +142,7 @@ const std::vector<Case>& cases() {
         // A command printer fails only when it is handed the job: a printer fault too.
         {"CommandPrinterFailingAtTheEnd", kMarch15, "YY", "exit", "03-16-1986 18:00:37",
          {{16, "Printer fault UNRECOVERABLE ERROR # 25  !!!"}}, 0, "11-30-2026",
-         "printer-output = |exit 3"},
+         "printer-output = |cat > /dev/null; exit 3"},
     };
     return table;
 }
@@ -170,8 +170,9 @@ TEST_P(Holverd, Runs) {
     platform::Clock& clock = pc.machine().clock;
     ASSERT_TRUE(clock.setDate(std::stoi(c.clockDate.substr(0, 2)),
                               std::stoi(c.clockDate.substr(3, 2)),
-                              std::stoi(c.clockDate.substr(6))));
-    ASSERT_TRUE(clock.setTime(18, 0, 37));
+                              std::stoi(c.clockDate.substr(6)))
+                    .ok());
+    ASSERT_TRUE(clock.setTime(18, 0, 37).ok());
 
     EXPECT_EQ(pc.run(startup_date_time::runHolverd), c.outcome) << pc.screenText();
     EXPECT_EQ(clock.dateText() + " " + clock.timeText(), c.clock);

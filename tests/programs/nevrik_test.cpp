@@ -34,7 +34,7 @@ TEST(Nevrik, AFullDiskNamesTheDriveTheChangeNotMadeAndEachDrivesFreeSpace) {
     store.addMachineSettings("drive-A = missing\ndrive-B-free = 1234\ndrive-C-free = 10000");
 
     // The index rebuild finds the disk full and starts NEVRIK; a key leads to the menu.
-    auto run = followIntoNevrik(store, "VOSKER", "C{Snap}x{Snap}{F10}");
+    auto run = followIntoNevrik(store, "VOSKER", "C{Snap}x{Snap}{F10}Y");
     ASSERT_GE(run.snapshots.size(), 2u) << run.result.err;
     EXPECT_EQ(run.snapshots[0].header.substr(0, 20), "=== snap 1 NEVRIK cu");
     testsupport::expectRows(

@@ -1,7 +1,9 @@
 // Random key scripts against every program of the system; see support/random_keys.h.
 #include "programs/gastol_random_keys.h"
 #include "programs/kapron_random_keys.h"
+#include "programs/lormat_random_keys.h"
 #include "programs/melvor_random_keys.h"
+#include "programs/solvik_random_keys.h"
 #include "programs/triska_random_keys.h"
 #include "support/random_keys.h"
 
@@ -53,6 +55,16 @@ const std::vector<RandomKeyTarget> kPrograms = {
     {.program = "PARQUIN",
      .outcomes = {"start LORMAT", "start OBRIN"},
      .checkFiles = testsupport::dataFilesUnchanged},
+    // Its hand-overs to DUNVEL and PARQUIN run on in them.
+    {.program = "LORMAT",
+     .outcomes = {"start OBRIN", "start WENDRA", "start LORMAT"},
+     .moreShapes = testsupport::lormatStoreShapes(),
+     .checkFiles = testsupport::lormatFileFaults},
+    // SOLVIK leads to TRISKA and VOSKER, so its runs also end as theirs do.
+    {.program = "SOLVIK",
+     .outcomes = {"start OBRIN", "start SOLVIK"},
+     .moreShapes = testsupport::solvikStoreShapes(),
+     .checkFiles = testsupport::solvikFileFaults},
 };
 
 // The main menu leads to every program, so its runs end as any of theirs, or quit.

@@ -154,6 +154,29 @@ TEST(KeyIndex, KeysThatCannotBeFiledWriteNothing) {
     EXPECT_TRUE(io.writeLog.empty());
 }
 
+TEST(KeyIndex, RemovingEmptiesEverySlotOfTheNumberAlongTheChainAndWritesOnlyThoseBlocks) {
+    MemoryRecordIo io = emptyIndex();
+    setBlock(io, 28, {7, 3, 7}, 83);
+    setBlock(io, 83, {5}, 84);
+    setBlock(io, 84, {9, 7});
+    setBlock(io, 29, {7}); // another letter's chain keeps its slot
+    io.writeLog.clear();
+    EXPECT_TRUE(removeKey(io, kIndex, itemNumberSection, 2, 7));
+    EXPECT_EQ(readKeyBlock(io, kIndex, 28).slots[0], 0);
+    EXPECT_EQ(readKeyBlock(io, kIndex, 28).slots[1], 3);
+    EXPECT_EQ(readKeyBlock(io, kIndex, 28).slots[2], 0);
+    EXPECT_EQ(readKeyBlock(io, kIndex, 28).nextBlock, 83);
+    EXPECT_EQ(readKeyBlock(io, kIndex, 84).slots[1], 0);
+    EXPECT_EQ(readKeyBlock(io, kIndex, 29).slots[0], 7);
+    EXPECT_EQ(io.writeLog, (std::vector<std::pair<int, std::int64_t>>{{kIndex, 28}, {kIndex, 84}}));
+    // A number the chain does not hold, or one no slot can hold, writes nothing.
+    io.writeLog.clear();
+    EXPECT_FALSE(removeKey(io, kIndex, itemNumberSection, 2, 8));
+    EXPECT_FALSE(removeKey(io, kIndex, itemNumberSection, 2, 0));
+    EXPECT_FALSE(removeKey(io, kIndex, itemNumberSection, 27, 7));
+    EXPECT_TRUE(io.writeLog.empty());
+}
+
 TEST(KeyIndex, SearchReturnsTheFirstNameContainingTheText) {
     const struct {
         std::initializer_list<std::int16_t> chainOfA;

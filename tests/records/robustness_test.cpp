@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,18 +46,26 @@ class RandomBytes {
     std::mt19937 engine_;
 };
 
+// What a reader makes of any bytes is written whole: writing it, reading that and
+// writing again gives the same bytes.
+template <class Decode, class Encode>
+void expectRoundTrip(std::span<const std::uint8_t> bytes, Decode decode, Encode encode,
+                     const char* layout) {
+    const auto written = encode(decode(bytes));
+    EXPECT_EQ(encode(decode(written)), written) << layout << " from " << bytes.size() << " bytes";
+}
+
 TEST(RecordRobustness, ReadersTakeAnyBytesOfAnyLength) {
     RandomBytes random(1);
     for (int round = 0; round < 500; ++round) {
         const auto bytes = random.bytes(static_cast<std::size_t>(random.below(300)));
-        // Every decoded value can be written again.
-        encodeControlRecord(decodeControlRecord(bytes));
-        encodeJournalRecord(decodeJournalRecord(bytes));
-        encodeCustomerRecord(decodeCustomerRecord(bytes));
-        encodeSalesItemRecord(decodeSalesItemRecord(bytes));
-        encodeInventoryRecord(decodeInventoryRecord(bytes));
-        encodeKeyBlock(decodeKeyBlock(bytes));
-        encodeCategoryRecord(decodeCategoryRecord(bytes));
+        expectRoundTrip(bytes, decodeControlRecord, encodeControlRecord, "control");
+        expectRoundTrip(bytes, decodeJournalRecord, encodeJournalRecord, "journal");
+        expectRoundTrip(bytes, decodeCustomerRecord, encodeCustomerRecord, "customer");
+        expectRoundTrip(bytes, decodeSalesItemRecord, encodeSalesItemRecord, "sales item");
+        expectRoundTrip(bytes, decodeInventoryRecord, encodeInventoryRecord, "inventory");
+        expectRoundTrip(bytes, decodeKeyBlock, encodeKeyBlock, "key block");
+        expectRoundTrip(bytes, decodeCategoryRecord, encodeCategoryRecord, "category");
         decodeStoreName(decodeControlRecord(bytes));
         accountEffect(decodeJournalRecord(bytes));
         statusText(decodeSalesItemRecord(bytes).status);

@@ -87,5 +87,27 @@ TEST(SalesItemRecord, AppendFollowsTheCountNotTheFileLength) {
     }
 }
 
+TEST(SalesItemRecord, AnOpenRentalIsStatusBWithADueDate) {
+    const struct {
+        char status;
+        std::int16_t soldMonth, dueMonth, dueDay, dueYear;
+        bool open;
+    } cases[] = {
+        {'B', 11, 12, 1, 26, true},  {'B', 11, 0, 0, 26, true}, // any part of a due date
+        {'B', 11, 0, 0, 0, false},                               // a sale
+        {'T', 11, 12, 1, 26, false}, {'S', 11, 12, 1, 26, false}, {'C', 11, 12, 1, 26, false},
+        {'B', 0, 12, 1, 26, false}, // purged
+    };
+    for (const auto& c : cases) {
+        SalesItemRecord record;
+        record.status = c.status;
+        record.soldMonth = c.soldMonth;
+        record.expiryMonth = c.dueMonth;
+        record.expiryDay = c.dueDay;
+        record.expiryYear = c.dueYear;
+        EXPECT_EQ(isOpenRental(record), c.open) << c.status << c.soldMonth << c.dueMonth;
+    }
+}
+
 } // namespace
 } // namespace vantro::records

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+
 namespace vantro::suite {
 namespace {
 
@@ -44,6 +47,58 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
         EXPECT_EQ(result.out.rfind("usage: vantro", 0), 0u);
         EXPECT_NE(result.out.find("vantro run [--machine DIR] [--keys FILE]"), std::string::npos);
         EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(CommandLineTest, EveryCommandHasItsHelpAndTheProgramItsVersion) {
+    auto version = runVantro({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_TRUE(version.out.starts_with("vantro ") && version.out.size() > 9) << version.out;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"help", "check"}, {"check", "--help"}, {"check", "-h", "--repair"}}) {
+        auto help = runVantro(args);
+        EXPECT_EQ(help.exitStatus, 0) << args[1];
+        EXPECT_TRUE(help.out.starts_with("usage: vantro check [--machine DIR] [--repair]\n"))
+            << help.out;
+        EXPECT_NE(help.out.find("--repair "), std::string::npos);
+    }
+    auto unknown = runVantro({"help", "nosuch"});
+    EXPECT_EQ(unknown.exitStatus, 1);
+    EXPECT_EQ(unknown.lastErrorLine(), "error: unknown command nosuch (see vantro --help)");
+    auto bad = runVantro({"check", "--machine"});
+    EXPECT_EQ(bad.exitStatus, 1);
+    EXPECT_EQ(bad.lastErrorLine(),
+              "error: --machine needs a value; usage: vantro check [--machine DIR] [--repair]");
+}
+
+// The completion script, sourced in bash, completes what the command tables hold.
+TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndPrograms) {
+    auto script = runVantro({"completion"});
+    ASSERT_EQ(script.exitStatus, 0);
+    auto machine = testsupport::makeMachineDir();
+    auto file = machine.write("vantro.bash", script.out);
+    const struct {
+        const char* words;
+        const char* offered;
+    } cases[] = {
+        {"vantro ch", "check"},
+        {"vantro print-pdf --j", "--job"},
+        {"vantro run --machine=x --fo", "--follow"},
+        {"vantro run kap", "KAPRON"},
+        {"vantro help se", "setup"},
+    };
+    for (const auto& c : cases) {
+        auto probe =
+            machine.write("probe.sh", "source '" + file.string() + "'\nCOMP_WORDS=(" + c.words +
+                                          ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                                          "_vantro\necho \"${COMPREPLY[*]}\"\n");
+        FILE* pipe = popen(("bash '" + probe.string() + "'").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::array<char, 256> line{};
+        const bool read = std::fgets(line.data(), static_cast<int>(line.size()), pipe) != nullptr;
+        EXPECT_EQ(pclose(pipe), 0) << c.words;
+        EXPECT_TRUE(read) << c.words;
+        EXPECT_EQ(std::string(line.data()), std::string(c.offered) + "\n") << c.words;
     }
 }
 

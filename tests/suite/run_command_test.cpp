@@ -42,6 +42,15 @@ class RunCommandTest : public testing::Test {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             },
             false);
+        // Never reads a key again, so it cannot notice a request to stop.
+        programs.registerProgram(
+            "SLEEPER",
+            [](Machine& m) {
+                m.screen.write("sleeping");
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            },
+            false);
         options.machineDir = dir.path();
         options.keysFile = dir.path() / "keys.txt";
         options.screenFile = dir.path() / "screen.txt";
@@ -161,16 +170,23 @@ TEST_F(RunCommandTest, BadMachineConfIsAnError) {
 
 using RunCommandDeathTest = RunCommandTest;
 
-TEST_F(RunCommandDeathTest, TimeoutEndsTheRunWithTheLastSnapshot) {
-    // The default death test style forks without exec, so the child writes to this
-    // test's directory.
+// The time limit ends the run on the program's own thread: the watchdog only asks, so
+// the screen and the backend are never touched from two threads.
+TEST_F(RunCommandTest, TimeoutEndsTheRunOnItsOwnThreadWithTheLastSnapshot) {
     options.program = "LOOPER";
+    options.timeoutSeconds = 0.2;
+    EXPECT_EQ(run(""), 4);
+    EXPECT_EQ(err.str(), "ended: timeout in LOOPER\n");
+    EXPECT_EQ(readFile(dir.path() / "screen.txt"),
+              "=== snap 1 LOOPER cursor 1,8 bells 0\nlooping\n" + std::string(24, '\n'));
+}
+
+TEST_F(RunCommandDeathTest, TimeoutEndsARunStuckWhereItReadsNoKey) {
+    options.program = "SLEEPER";
     options.timeoutSeconds = 0.2;
     dir.write("keys.txt", "");
     EXPECT_EXIT(runPrograms(options, programs, std::cerr), testing::ExitedWithCode(4),
-                "ended: timeout in LOOPER\n$");
-    EXPECT_EQ(readFile(dir.path() / "screen.txt"),
-              "=== snap 1 LOOPER cursor 1,8 bells 0\nlooping\n" + std::string(24, '\n'));
+                "ended: timeout in SLEEPER\n$");
 }
 
 TEST_F(RunCommandDeathTest, TimeoutCoversReadingTheKeyScript) {

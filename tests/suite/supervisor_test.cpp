@@ -42,6 +42,13 @@ class SupervisorTest : public testing::Test {
             false);
         programs.registerProgram(
             "OBRIN", [](Machine& m) { m.screen.write(" menu"); }, true);
+        // A program outside the system that starts itself again after each "1".
+        programs.registerProgram(
+            "AROUND",
+            [](Machine& m) {
+                throw common::ProgramStart{m.keyboard.waitKey() == "1" ? "AROUND" : "OBRIN"};
+            },
+            true);
         programs.registerProgram(
             "BROKEN", [](Machine&) { throw std::runtime_error("boom"); }, false);
         programs.registerProgram(
@@ -81,6 +88,9 @@ TEST_F(SupervisorTest, Outcomes) {
         {"FIRST", "x", true, {"ended: start OBRIN", 0}},
         {"FIRST", "x", false, {"ended: exit", 0}}, // the OBRIN routine returns
         {"OBRIN", "", true, {"ended: exit", 0}},   // the first program runs even if outside
+        // Started by name, it runs on when it starts itself again, until it leaves.
+        {"AROUND", "11", true, {"ended: waiting for a key in AROUND", 3}},
+        {"AROUND", "1x", true, {"ended: start OBRIN", 0}},
         {"FIRST", "{F1}", true, {"ended: waiting for a key in SECOND", 3}},
         {"FIRST", "", true, {"ended: waiting for a key in FIRST", 3}},
         {"NOPE", "", true, {"error: no program NOPE", 1}},

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vantro {
 namespace {
@@ -116,6 +117,9 @@ struct Damage {
 // free slots from slot 3 on; customer 26 is deleted.
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> table = {
+        {"a second customer file in other capitals",
+         [](const fs::path& c) { fs::copy_file(c / "CUSTFILE.DAT", c / "custfile.dat"); },
+         "C:CUSTFILE.DAT: names that differ only in case (", false},
         {"missing journal", [](const fs::path& c) { fs::remove(c / "JOURNAL.DAT"); },
          "JOURNAL.DAT: missing", false},
         {"short control record",
@@ -255,19 +259,56 @@ TEST(Check, RepairMendsWhatLosesNothingAndKeepsTheOriginals) {
     }
 }
 
-TEST(Check, ReportsWhatStopsItAndOverwritesNothingOfOthers) {
+// Anything at a working file's name (whatever its case or kind), or too little room for
+// the new files, stops the repair before it changes a byte; what is in the way stays.
+TEST(Check, ReportsWhatStopsTheRepairAndChangesNothing) {
+    struct Obstacle {
+        const char* name;
+        std::function<void(const fs::path& drive)> place;
+        std::string error;
+    };
+    const std::vector<Obstacle> obstacles{
+        {"someone's file", [](const fs::path& c) { writeFile(c / "CONTROL.CHK", "theirs"); },
+         "CONTROL.CHK is in the way"},
+        {"the name in other capitals",
+         [](const fs::path& c) { writeFile(c / "control.chk", "theirs"); },
+         "CONTROL.CHK is in the way"},
+        {"a dangling link",
+         [](const fs::path& c) { fs::create_symlink(c / ".." / "outside", c / "CONTROL.CHK"); },
+         "CONTROL.CHK is in the way"},
+        {"a FIFO", [](const fs::path& c) { ASSERT_EQ(mkfifo((c / "CONTROL.CHK").c_str(), 0600), 0); },
+         "CONTROL.CHK is in the way"},
+        // Room for the control record, not for the journal cut after it.
+        {"a nearly full disk",
+         [](const fs::path& c) {
+             std::ofstream(c / ".." / "machine.conf", std::ios::app) << "drive-C-free = 200\n";
+         },
+         "bytes on drive C, it has 200 free; nothing was repaired"},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        TempDir temp;
+        const fs::path machine = demoStore(temp);
+        patchInt16(machine / "C" / "CONTROL.DAT", 106, 900);
+        writeFile(machine / "C" / "JOURNAL.DAT", readFile(machine / "C" / "JOURNAL.DAT") + "part");
+        const auto control = readFile(machine / "C" / "CONTROL.DAT");
+        const auto journal = readFile(machine / "C" / "JOURNAL.DAT");
+        obstacle.place(machine / "C");
+        const auto inTheWay = fs::symlink_status(machine / "C" / "CONTROL.CHK").type();
+
+        const CheckRun blocked = check(machine, true);
+        EXPECT_EQ(blocked.status, 1) << obstacle.name;
+        EXPECT_NE(blocked.err.find(obstacle.error), std::string::npos) << blocked.err;
+        EXPECT_EQ(readFile(machine / "C" / "CONTROL.DAT"), control) << obstacle.name;
+        EXPECT_EQ(readFile(machine / "C" / "JOURNAL.DAT"), journal) << obstacle.name;
+        EXPECT_EQ(fs::symlink_status(machine / "C" / "CONTROL.CHK").type(), inTheWay) << obstacle.name;
+        EXPECT_FALSE(fs::exists(machine / "outside")) << obstacle.name;
+        EXPECT_TRUE(backupFolders(machine).empty()) << obstacle.name;
+    }
+}
+
+TEST(Check, RefusesABadCommandLine) {
     TempDir temp;
     const fs::path machine = demoStore(temp);
-    patchInt16(machine / "C" / "CONTROL.DAT", 106, 900);
-    const auto before = readFile(machine / "C" / "CONTROL.DAT");
-    writeFile(machine / "C" / "CONTROL.CHK", "someone's file");
-
-    const CheckRun blocked = check(machine, true);
-    EXPECT_EQ(blocked.status, 1);
-    EXPECT_NE(blocked.err.find("CONTROL.CHK is in the way"), std::string::npos) << blocked.err;
-    EXPECT_EQ(readFile(machine / "C" / "CONTROL.CHK"), "someone's file");
-    EXPECT_EQ(readFile(machine / "C" / "CONTROL.DAT"), before);
-
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--machine", (temp.path() / "none").string()},
           {"--machine", machine.string(), "--mend"}}) {

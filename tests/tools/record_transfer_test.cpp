@@ -305,6 +305,20 @@ TEST(RecordTransfer, ImportRefusesABadRowAndWritesNothing) {
     EXPECT_EQ(twice.err, "error: line 3: FILEKEYS.DAT has only the row of record 79\n");
 }
 
+// The import's working file is its own: anything at its name stops it, untouched.
+TEST(RecordTransfer, ImportNeverWritesOverNorRemovesAFileInTheWay) {
+    TempDir machine = storeWithEveryFile();
+    const Outcome exported = exportFile(machine, "CUSTFILE.DAT");
+    machine.write("B/custfile.tmp", "someone's");
+    const std::string before = readFile(machine.path() / "B/CUSTFILE.DAT");
+
+    const Outcome outcome = importFile(machine, "CUSTFILE.DAT", exported.out);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "error: B:CUSTFILE.TMP: file already exists\n");
+    EXPECT_EQ(readFile(machine.path() / "B/custfile.tmp"), "someone's");
+    EXPECT_EQ(readFile(machine.path() / "B/CUSTFILE.DAT"), before);
+}
+
 TEST(RecordTransfer, AFailedWriteLeavesTheOldFileInPlace) {
     TempDir machine = storeWithEveryFile();
     const Outcome exported = exportFile(machine, "CUSTFILE.DAT");

@@ -84,6 +84,20 @@ TEST(Setup, RefusesWhatItCannotDo) {
     EXPECT_EQ(readFile(store / "keep.txt"), "mine"); // --force replaces only its own files
 }
 
+// The programs see a file whatever its case, so set-up writes the store's own spelling
+// and never a second file beside it.
+TEST(Setup, ForceKeepsTheStoresSpellingOfAName) {
+    TempDir temp;
+    auto store = temp.path() / "store";
+    ASSERT_EQ(runVantro({"setup", store.string(), "--demo"}).exitStatus, 0);
+    std::filesystem::rename(store / "C" / "CUSTFILE.DAT", store / "C" / "custfile.dat");
+
+    ASSERT_EQ(runVantro({"setup", store.string(), "--demo", "--force"}).exitStatus, 0);
+    EXPECT_FALSE(std::filesystem::exists(store / "C" / "CUSTFILE.DAT"));
+    EXPECT_TRUE(std::filesystem::exists(store / "C" / "custfile.dat"));
+    EXPECT_EQ(runVantro({"check", "--machine", store.string()}).exitStatus, 0);
+}
+
 // A store's data is never deleted: --force writes only the set-up's own files, and one
 // holding other bytes first moves to a dated backup folder, which the command names.
 TEST(Setup, ForceMovesTheDataItReplacesToABackupFolder) {

@@ -11,6 +11,7 @@ inline constexpr ErrorCode kDeviceFault = 25;
 inline constexpr ErrorCode kBadFileNumber = 52;
 inline constexpr ErrorCode kFileNotFound = 53;
 inline constexpr ErrorCode kFileAlreadyOpen = 55;
+inline constexpr ErrorCode kFileAlreadyExists = 58;
 inline constexpr ErrorCode kDiskFull = 61;
 inline constexpr ErrorCode kBadRecordNumber = 63;
 inline constexpr ErrorCode kBadFileName = 64;

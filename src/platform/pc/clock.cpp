@@ -1,6 +1,9 @@
 #include "platform/pc/clock.h"
 
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -116,43 +119,47 @@ std::string Clock::timeText() const {
     return text;
 }
 
-bool Clock::setDate(int month, int day, int year) {
-    if (!validDate(month, day, year) || !inClockRange(year)) return false;
+Result<bool> Clock::setDate(int month, int day, int year) {
+    if (!validDate(month, day, year) || !inClockRange(year)) return {false};
     std::tm tm = brokenDown(now());
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
-    moveTo(timegm(&tm));
-    return true;
+    return {true, moveTo(timegm(&tm)).error};
 }
 
-bool Clock::setTime(int hours, int minutes, int seconds) {
+Result<bool> Clock::setTime(int hours, int minutes, int seconds) {
     if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
-        return false;
+        return {false};
     std::tm tm = brokenDown(now());
     tm.tm_hour = hours;
     tm.tm_min = minutes;
     tm.tm_sec = seconds;
-    moveTo(timegm(&tm));
-    return true;
+    return {true, moveTo(timegm(&tm)).error};
 }
 
-void Clock::moveTo(std::time_t target) {
+Status Clock::moveTo(std::time_t target) {
     if (fixed_) {
         fixed_ = target;
-        return;
+        return {};
     }
-    offset_ = target - hostWallClock();
+    const std::time_t offset = target - hostWallClock();
     // Written beside the old offset and renamed over it: a full disk keeps the old
-    // offset rather than leaving a truncated file that no later run could read.
+    // offset rather than leaving a truncated file that no later run could read. The
+    // clock moves only once the file holds the new offset.
     const std::filesystem::path fresh = machineDir_ / (std::string(kOffsetFile) + ".new");
-    std::ofstream out(fresh, std::ios::trunc);
-    if (!out.is_open()) return;
-    out << static_cast<long long>(offset_) << '\n';
-    out.close();
-    std::error_code ec;
-    if (out) std::filesystem::rename(fresh, machineDir_ / kOffsetFile, ec);
-    if (!out || ec) std::filesystem::remove(fresh, ec);
+    const std::string text = std::to_string(static_cast<long long>(offset)) + "\n";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) ==
+                                  static_cast<ssize_t>(text.size());
+    const int writeError = errno;
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (written && ::rename(fresh.c_str(), (machineDir_ / kOffsetFile).c_str()) == 0) {
+        offset_ = offset;
+        return {};
+    }
+    if (fd >= 0) ::unlink(fresh.c_str());
+    return {writeError == ENOSPC || writeError == EDQUOT ? kDiskFull : kReadWriteFailure};
 }
 
 } // namespace vantro::platform

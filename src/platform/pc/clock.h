@@ -28,16 +28,18 @@ class Clock {
     // "HH:MM:SS"
     std::string timeText() const;
     // Sets the date (month, day, four-digit year, 1980 to 2099) or the time; false for
-    // an impossible one.
-    bool setDate(int month, int day, int year);
-    bool setTime(int hours, int minutes, int seconds);
+    // an impossible one. A clock that cannot keep the new setting (the offset file
+    // cannot be written) stays as it was and gives the disk's error: 61 when the disk
+    // is full, else 114.
+    Result<bool> setDate(int month, int day, int year);
+    Result<bool> setTime(int hours, int minutes, int seconds);
 
     // Parses "MM-DD-YYYY HH:MM:SS" into seconds since the epoch, taken as UTC.
     static std::optional<std::time_t> parse(std::string_view text);
 
   private:
     std::time_t now() const;
-    void moveTo(std::time_t target);
+    Status moveTo(std::time_t target);
 
     std::filesystem::path machineDir_;
     std::optional<std::time_t> fixed_;

@@ -20,18 +20,32 @@ std::int64_t fileSize(const std::filesystem::path& path) {
     return ec ? 0 : static_cast<std::int64_t>(size);
 }
 
-enum Mode { kRandom, kInput, kOutput, kAppend };
+enum Mode { kRandom, kInput, kOutput, kAppend, kNewRandom };
 
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::int64_t kMaxFileBytes = std::int64_t{1} << 31;
 
 ErrorCode codeForErrno(int error) {
+    if (error == EEXIST) return kFileAlreadyExists;
     return error == ENOENT ? kFileNotFound : kReadWriteFailure;
 }
 
 // Record n ends within the largest file; checked by division, as n * length may overflow.
 bool recordFits(std::int64_t n, int recordLength) {
     return n >= 1 && n <= kMaxFileBytes / recordLength;
+}
+
+// Writes all of `bytes` at `offset`; false with errno set when the host refuses.
+bool writeAt(int fd, std::span<const std::uint8_t> bytes, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
 }
 
 bool validName(std::string_view name) {
@@ -123,6 +137,9 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     case kRandom:
         flags |= O_RDWR | O_CREAT;
         break;
+    case kNewRandom:
+        flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+        break;
     case kInput:
         flags |= O_RDONLY;
         break;
@@ -132,17 +149,27 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     default:
         flags |= O_WRONLY | O_CREAT | O_APPEND;
     }
-    int fd = ::open(location.value.path.c_str(), flags, 0644);
+    // Not blocked by a FIFO or a device at the name: only a regular file is a store's
+    // file, anything else is not found.
+    int fd = ::open(location.value.path.c_str(), flags | O_NONBLOCK, 0644);
     if (fd < 0) return {codeForErrno(errno)};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {kFileNotFound};
+    }
     const char drive = location.value.drive;
     slots_[slot] = std::make_unique<OpenFile>(
-        OpenFile{fd, static_cast<Mode>(mode), std::max(1, recordLength), drive,
+        OpenFile{fd, mode == kNewRandom ? kRandom : static_cast<Mode>(mode), std::max(1, recordLength), drive,
                  std::string(1, drive) + ":" + location.value.path.filename().string(), {}, false});
     return {};
 }
 
 Status Disk::openRandom(int slot, std::string_view name, int recordLength) {
     return openWith(slot, name, kRandom, recordLength);
+}
+Status Disk::createRandom(int slot, std::string_view name, int recordLength) {
+    return openWith(slot, name, kNewRandom, recordLength);
 }
 Status Disk::openInput(int slot, std::string_view name) {
     return openWith(slot, name, kInput, 1);
@@ -192,19 +219,24 @@ Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t>
     auto size = length(slot);
     if (!size.ok()) return {size.error};
     std::int64_t offset = (n - 1) * file->recordLength;
-    if (auto status = reserve(file->drive, offset + file->recordLength - size.value); !status.ok())
-        return diskFull(*file);
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t put = ::pwrite(file->fd, record.data() + done, record.size() - done,
-                               static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return errno == ENOSPC ? diskFull(*file) : Status{kReadWriteFailure};
-        }
-        done += static_cast<std::size_t>(put);
+    const std::int64_t growth = offset + file->recordLength - size.value;
+    if (auto status = reserve(file->drive, growth); !status.ok()) return diskFull(*file);
+    // The bytes the record replaces, put back when the write fails part way.
+    auto before = readRecord(slot, n);
+    if (!before.ok()) {
+        release(file->drive, growth);
+        return {before.error};
     }
-    return {};
+    if (writeAt(file->fd, record, offset)) return {};
+    const int error = errno;
+    // Back as it was: the old bytes inside the file written again, the rest cut off.
+    const auto kept = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(size.value - offset, 0, file->recordLength));
+    if (!writeAt(file->fd, std::span(before.value).first(kept), offset) ||
+        ::ftruncate(file->fd, size.value) != 0)
+        return {kReadWriteFailure};
+    release(file->drive, growth);
+    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{kReadWriteFailure};
 }
 
 Status Disk::diskFull(const OpenFile& file) {
@@ -267,18 +299,17 @@ Status Disk::writeLine(int slot, std::string_view text) {
     if (auto status = checkDrive(file->drive); !status.ok()) return status;
     std::string line(text);
     line += "\r\n";
-    if (auto status = reserve(file->drive, static_cast<std::int64_t>(line.size())); !status.ok())
-        return diskFull(*file);
-    std::size_t done = 0;
-    while (done < line.size()) {
-        ssize_t put = ::write(file->fd, line.data() + done, line.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return errno == ENOSPC ? diskFull(*file) : Status{kReadWriteFailure};
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return {};
+    const auto growth = static_cast<std::int64_t>(line.size());
+    if (auto status = reserve(file->drive, growth); !status.ok()) return diskFull(*file);
+    // Text files only grow at their end: a failed line is cut off again.
+    const off_t end = ::lseek(file->fd, 0, SEEK_END);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(line.data()),
+                                              line.size());
+    if (end >= 0 && writeAt(file->fd, bytes, end)) return {};
+    const int error = errno;
+    if (end < 0 || ::ftruncate(file->fd, end) != 0) return {kReadWriteFailure};
+    release(file->drive, growth);
+    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{kReadWriteFailure};
 }
 
 Status Disk::close(int slot) {

@@ -40,6 +40,9 @@ class Disk {
 
     // Random access with fixed-length records; the file is created when missing.
     Status openRandom(int slot, std::string_view name, int recordLength);
+    // A new random file for a tool's working copy: refused with 58 when anything is at
+    // its name (a file, a link, a FIFO), whatever its case; a link is never followed.
+    Status createRandom(int slot, std::string_view name, int recordLength);
     // Sequential text: input needs an existing file (53); output truncates; append extends.
     Status openInput(int slot, std::string_view name);
     Status openOutput(int slot, std::string_view name);
@@ -93,7 +96,7 @@ class Disk {
     Result<Location> resolve(std::string_view name) const;
     Status checkDrive(char drive) const;
     Status reserve(char drive, std::int64_t growth);
-    // A removed or replaced file gives its space back.
+    // Gives back space: a removed or replaced file, or what a failed write reserved.
     void release(char drive, std::int64_t size);
     OpenFile* slotFile(int slot);
     Status openWith(int slot, std::string_view name, int mode, int recordLength);

@@ -3,6 +3,7 @@
 namespace vantro::platform {
 
 std::optional<std::string> Keyboard::poll() {
+    if (stopRequested_) throw RunStopped{};
     if (typed_.empty()) {
         auto key = source_.pollKey();
         if (!key) return std::nullopt;
@@ -14,6 +15,7 @@ std::optional<std::string> Keyboard::poll() {
 }
 
 std::string Keyboard::waitKey() {
+    if (stopRequested_) throw RunStopped{};
     if (!typed_.empty()) return *poll();
     return expand(source_.waitKey());
 }

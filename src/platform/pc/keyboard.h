@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,11 @@ struct KeysExhausted : std::runtime_error {
     KeysExhausted() : std::runtime_error("the key script is used up") {}
 };
 
+// A run asked to stop (its time is up): thrown at the program's next key read, and
+// caught by the supervisor only (it is no std::exception), so the run ends on its own
+// thread.
+struct RunStopped {};
+
 // The keyboard as programs see it: single keys, and function keys that can be
 // programmed to type a text instead of their extended code.
 class Keyboard {
@@ -49,6 +55,8 @@ class Keyboard {
     // Programs Fn (1 to 10) to type `text`; an empty text restores the extended code.
     void programFunctionKey(int n, std::string text);
     void resetFunctionKeys();
+    // Safe from any thread: the next poll or wait for a key throws RunStopped.
+    void requestStop() { stopRequested_ = true; }
 
   private:
     std::string expand(std::string key);
@@ -56,6 +64,7 @@ class Keyboard {
     KeySource& source_;
     std::array<std::string, 10> functionTexts_;
     std::deque<char> typed_;
+    std::atomic<bool> stopRequested_ = false;
 };
 
 } // namespace vantro::platform

@@ -4,17 +4,50 @@
 #include "platform/print/print_pdf_sink.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace vantro::platform {
 namespace {
 
 constexpr Status kFault{kDeviceFault};
+
+// While it lives, a write into a pipe whose reader has ended fails with EPIPE instead
+// of ending the process, whatever the process does with SIGPIPE: the signal is held
+// back for this thread, and one raised by these writes is taken before it is let go.
+class SigpipeBlocked {
+  public:
+    SigpipeBlocked() {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        sigset_t pending;
+        wasPending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &before_);
+    }
+    ~SigpipeBlocked() {
+        sigset_t pending;
+        if (!wasPending_ && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            while (sigtimedwait(&pipeSignal_, nullptr, &now) == -1 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+  private:
+    sigset_t pipeSignal_{};
+    sigset_t before_{};
+    bool wasPending_ = false;
+};
 
 // Appends with plain writes: nothing waits in a buffer, so a full disk or a failing
 // device shows at the write that meets it.
@@ -64,6 +97,12 @@ class FileSink : public PrintSink {
     bool logged_ = false;
 };
 
+// pclose writes what the stream still holds, into a command that may have ended.
+int closePipe(std::FILE* pipe) {
+    const SigpipeBlocked quiet;
+    return ::pclose(pipe);
+}
+
 // A command receives the whole job and must end with exit status 0. The job is kept
 // until then: when the command fails, the next write or close starts it again with
 // everything sent so far.
@@ -71,7 +110,7 @@ class CommandSink : public PrintSink {
   public:
     explicit CommandSink(std::string command) : command_(std::move(command)) {}
     ~CommandSink() override {
-        if (pipe_) ::pclose(pipe_);
+        if (pipe_) closePipe(pipe_);
     }
 
     Status write(std::string_view bytes) override {
@@ -82,7 +121,7 @@ class CommandSink : public PrintSink {
 
     Status close() override {
         if (!started()) return abandon();
-        const int status = ::pclose(pipe_);
+        const int status = closePipe(pipe_);
         pipe_ = nullptr;
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return kFault;
         job_.clear();
@@ -98,12 +137,13 @@ class CommandSink : public PrintSink {
     }
 
     bool send(std::string_view bytes) {
+        const SigpipeBlocked quiet;
         return std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size() &&
                std::fflush(pipe_) == 0;
     }
 
     Status abandon() {
-        if (pipe_) ::pclose(pipe_);
+        if (pipe_) closePipe(pipe_);
         pipe_ = nullptr;
         return kFault;
     }
