@@ -1,7 +1,20 @@
 #include "tools/demo_store.h"
 
+#include "records/category_totals.h"
+#include "records/customer_record.h"
+#include "records/index_builder.h"
+#include "records/inventory_record.h"
+#include "records/journal_record.h"
+#include "records/memory_change_target.h"
+#include "records/memory_record_files.h"
+#include "records/memory_record_io.h"
+#include "records/record_file.h"
+#include "records/sale.h"
+#include "records/sales_item_record.h"
+
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace vantro::tools {
@@ -26,7 +39,15 @@ float cents(int amount) {
 // November of a common year: day 305 is 1 November.
 constexpr int kFirstDay = 305;
 constexpr int kDays = 30;
-constexpr int kDemoYear = 26;
+constexpr int kMonth = 11;
+constexpr int kYear = 26;
+constexpr int kCustomers = 36;
+constexpr int kDeletedCustomer = 26;
+constexpr int kFirstInvoice = 1001;
+constexpr int kRentalDays = 2;
+constexpr int kNeverReturned = 9;
+// Slots of the in-memory files while a day is closed.
+constexpr int kYearSlot = 1, kYearCopySlot = 2, kKeysSlot = 3;
 
 const std::array<const char*, 24> kLastNames = {
     "ADAMS",  "ALLEN",  "BAKER",  "BROWN",  "CARTER", "CLARK",   "DAVIS", "EVANS",
@@ -41,40 +62,41 @@ const std::array<const char*, 3> kCities = {"SPRINGFIELD, ON", "RIVERTON, ON", "
 
 struct Category {
     char letter;
-    const char* prefix;
+    bool rented; // movies and games are rented out, the rest is sold
     std::array<const char*, 6> titles;
-    int basePrice; // cents
+    int basePrice; // cents: a night's rental, or the price of an item for sale
 };
 
 const std::array<Category, 5> kCategories = {{
     {'M',
-     "MOVIE",
+     true,
      {"WESTERN DOUBLE FEATURE", "space rescue", "HAUNTED LAKE", "CITY DETECTIVE", "OCEAN JOURNEY",
       "FAMILY HOLIDAY"},
-     2995},
+     299},
     {'G',
-     "GAME",
+     true,
      {"GALAXY RAIDERS", "MAZE RUNNER", "TENNIS PRO", "CASTLE QUEST", "RACING CHAMP", "word puzzle"},
-     3495},
+     399},
     {'V',
-     "VCR",
+     false,
      {"VIDEO RECORDER 2-HEAD", "VIDEO RECORDER 4-HEAD", "PORTABLE PLAYER", "REMOTE CONTROL",
       "TUNER UNIT", "CAMERA ADAPTER"},
-     39995},
+     24995},
     {'T',
-     "TAPE",
+     false,
      {"BLANK TAPE T-120", "BLANK TAPE T-160", "HEAD CLEANER", "TAPE REWINDER", "STORAGE CASE",
       "LABEL SET"},
      795},
     {'A',
-     "ACC",
+     false,
      {"ANTENNA CABLE", "RF SWITCH", "DUST COVER", "JOYSTICK", "BATTERY PACK", "ZOOM LENS"},
      1295},
 }};
+constexpr int kItems = 30;
 
 std::vector<records::CustomerRecord> makeCustomers(Sequence& random) {
     std::vector<records::CustomerRecord> customers;
-    for (int n = 1; n <= 60; ++n) {
+    for (int n = 1; n <= kCustomers; ++n) {
         records::CustomerRecord c;
         const char* last = kLastNames[static_cast<std::size_t>((n - 1) % 24)];
         const char* first = kFirstNames[static_cast<std::size_t>(random.next(12))];
@@ -87,13 +109,13 @@ std::vector<records::CustomerRecord> makeCustomers(Sequence& random) {
                        std::to_string(random.next(10)) + "B" + std::to_string(random.next(10));
         c.telephone = "555-" + std::to_string(1000 + random.next(9000));
         if (n % 9 == 0) {
-            c.taxNumber = static_cast<std::int16_t>(1000 + n);
+            c.taxNumber = static_cast<std::int16_t>(100 + 23 * n); // up to 928
             c.taxNumberPart2 = static_cast<std::int16_t>(n % 7);
             c.remarks2 = "TAX EXEMPT - CHURCH GROUP";
         }
         if (n % 7 == 0) c.remarks1 = "VIP";
         if (n % 11 == 0) c.remarks3 = "NO CHQS";
-        if (n % 13 == 0) c.customerNumber = 0; // deleted by the customer maintenance
+        if (n == kDeletedCustomer) c.customerNumber = 0; // deleted by the customer maintenance
         customers.push_back(c);
     }
     return customers;
@@ -101,171 +123,269 @@ std::vector<records::CustomerRecord> makeCustomers(Sequence& random) {
 
 std::vector<records::InventoryRecord> makeInventory(Sequence& random) {
     std::vector<records::InventoryRecord> items;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < kItems; ++i) {
         const Category& cat = kCategories[static_cast<std::size_t>(i % 5)];
-        int serial = i / 5;
+        const int serial = i / 5;
         records::InventoryRecord item;
         item.itemNumber = std::string(1, cat.letter) + std::to_string(1000 + i);
-        std::string title = cat.titles[static_cast<std::size_t>(serial % 6)];
-        item.description = serial < 6 ? title : title + " " + std::to_string(serial / 6 + 1);
-        item.quantityInStock = static_cast<std::int16_t>(random.next(12));
+        item.description = cat.titles[static_cast<std::size_t>(serial)];
+        item.quantityInStock =
+            static_cast<std::int16_t>(cat.rented ? 2 + random.next(3) : 30 + random.next(20));
         item.serialRemarks = cat.letter == 'V' ? "SN " + std::to_string(40000 + i * 37) : "";
         item.taxRate = 7;
-        item.quantityOnOrder = static_cast<std::int16_t>(random.next(3) * 2);
         item.reorderPoint = 2;
         item.reorderQuantity = 6;
-        item.mtdUnitsSold = static_cast<std::int16_t>(random.next(9));
-        item.ytdUnitsSold = static_cast<std::int16_t>(item.mtdUnitsSold + random.next(60));
-        int price = cat.basePrice + 100 * random.next(10);
+        const int price = cat.basePrice + (cat.rented ? 100 : 200) * random.next(3);
         item.priceA = cents(price);
         item.priceB = cents(price - price / 10);
         item.priceC = cents(price - price / 5);
-        item.unitCost = cents(price * 55 / 100);
+        item.unitCost = cents(cat.rented ? price * 8 : price * 55 / 100);
         item.highQuantity = static_cast<std::int16_t>(item.quantityInStock + random.next(5));
         item.dollarUnit = cents(price / 20);
         item.vendorNumber = static_cast<float>(100 + i % 4);
-        item.mtdSalesAmount = item.priceA * static_cast<float>(item.mtdUnitsSold);
-        item.ytdSalesAmount = item.priceA * static_cast<float>(item.ytdUnitsSold);
-        if (i % 17 == 16) item.itemNumber = "DELETED" + std::to_string(i);
+        if (i % 13 == 12) item.itemNumber = "DELETED" + std::to_string(i);
         items.push_back(item);
     }
     return items;
 }
 
-// One entry of each way to pay, in turn, plus payments and charges on account.
-records::JournalRecord makeEntry(Sequence& random, int index, int day, int customers) {
-    records::JournalRecord e;
-    e.customerNumber = static_cast<std::int16_t>(1 + random.next(customers));
-    if (e.customerNumber % 13 == 0)
-        e.customerNumber = static_cast<std::int16_t>(e.customerNumber - 1);
-    e.dayOfYear = static_cast<std::int16_t>(day);
-    int sale = 500 + random.next(9000);
-    int tax = sale * 7 / 100;
-    float total = cents(sale + tax);
-    e.invoiceNumber = static_cast<float>(10000 + index);
-    switch (index % 8) {
-    case 0:
-        e.cash = total;
-        break;
-    case 1:
-        e.visa = total;
-        break;
-    case 2:
-        e.masterCharge = total;
-        break;
-    case 3:
-        e.cheque = total;
-        break;
-    case 4:
-        e.charge = total;
-        break; // a sale on account
-    case 5:
-        e.cash = cents(sale / 2); // part cash, part cheque
-        e.cheque = total - e.cash;
-        break;
-    case 6: // a payment on account
-        e.charge = -cents(1000 + 500 * random.next(10));
-        e.invoiceNumber = 0;
-        e.customerNumber = static_cast<std::int16_t>(1 + (index % 12));
-        return e;
-    default: // a debit to the account
-        e.charge = cents(1500 + 250 * random.next(8));
-        e.invoiceNumber = 0;
-        return e;
-    }
-    e.sales = cents(sale);
-    e.tax = cents(tax);
-    return e;
+records::SaleDate dateOf(int dayOfMonth) {
+    if (dayOfMonth > kDays) return {12, dayOfMonth - kDays, kYear, 0};
+    return {kMonth, dayOfMonth, kYear, kFirstDay + dayOfMonth - 1};
 }
 
-std::vector<records::JournalRecord> makeJournal(Sequence& random, int customers) {
-    std::vector<records::JournalRecord> journal;
-    int index = 0;
-    for (int day = kFirstDay; day < kFirstDay + kDays; ++day) {
-        int entries = 2 + random.next(4);
-        for (int k = 0; k < entries; ++k)
-            journal.push_back(makeEntry(random, index++, day, customers));
+// The month rung up, in memory, through the code the programs record with.
+class Month {
+  public:
+    Month(const records::ControlRecord& control, const records::YearToDateFile& yearToDate,
+          Sequence& random)
+        : random_(random), files_(records::saleFiles(control)), yearToDate_(yearToDate) {
+        yearToDate_.slot = kYearSlot;
+        yearToDate_.copySlot = kYearCopySlot;
+        customers_ = makeCustomers(random);
+        items_ = makeInventory(random);
+        fileStore(control);
     }
-    // An entry with tax only, and two voided (purged) entries.
-    records::JournalRecord taxOnly;
-    taxOnly.customerNumber = 3;
-    taxOnly.dayOfYear = static_cast<std::int16_t>(kFirstDay + kDays - 1);
-    taxOnly.tax = 1.25f;
-    taxOnly.invoiceNumber = static_cast<float>(10000 + index);
-    journal.push_back(taxOnly);
-    journal[5].dayOfYear = 0;
-    journal[40].dayOfYear = 0;
-    return journal;
-}
 
-// Balances follow the entries on account, as the journal maintenance posts them.
-void settleBalances(std::vector<records::CustomerRecord>& customers,
-                    const std::vector<records::JournalRecord>& journal) {
-    for (const auto& e : journal) {
-        if (e.dayOfYear == 0 || e.charge == 0) continue;
-        auto& c = customers[static_cast<std::size_t>(e.customerNumber - 1)];
-        c.balance += e.charge;
-    }
-}
-
-std::vector<records::SalesItemRecord> makeSalesItems(Sequence& random, int items) {
-    static const char statuses[] = {'S', 'S', 'S', 'T', 'C', 'S', 'B'};
-    std::vector<records::SalesItemRecord> sales;
-    for (int i = 0; i < 40; ++i) {
-        records::SalesItemRecord s;
-        s.status = statuses[i % 7];
-        s.itemRecordNumber = static_cast<std::int16_t>(1 + random.next(items));
-        s.customerNumber = static_cast<std::int16_t>(1 + random.next(60));
-        s.soldMonth = 11;
-        s.soldDay = static_cast<std::int16_t>(1 + i * 29 / 39);
-        s.soldYear = kDemoYear;
-        s.expiryMonth = 11;
-        s.expiryDay = static_cast<std::int16_t>(s.soldDay + 1);
-        s.expiryYear = kDemoYear;
-        s.price = cents(995 + 100 * random.next(30));
-        s.itemCount = static_cast<std::int16_t>(1 + random.next(3));
-        if (i == 12 || i == 27) { // purged: only customer and count are kept
-            s = records::SalesItemRecord{'C', 0, 0, s.customerNumber, 0, 0, 0, 0,
-                                         0,   0, 0, s.itemCount};
-        }
-        sales.push_back(s);
-    }
-    return sales;
-}
-
-// The day's rentals and sales of 30 November, per category and price group.
-records::CategoryTotalsSet makeDailySet(Sequence& random) {
-    records::CategoryTotalsSet set;
-    for (const Category& cat : kCategories) {
-        std::size_t c = static_cast<std::size_t>(cat.letter - 'A');
-        for (std::size_t group = 0; group < 2; ++group) {
-            auto& amounts = set.records[2 * group].values;
-            auto& counts = set.records[2 * group + 1].values;
-            int rentals = random.next(9);
-            int salesCount = random.next(4);
-            counts[c] = static_cast<float>(rentals);
-            counts[26 + c] = static_cast<float>(salesCount);
-            amounts[c] = cents(rentals * (group == 0 ? 199 : 299));
-            amounts[26 + c] = cents(salesCount * cat.basePrice);
+    void live() {
+        for (int day = 1; day <= kDays; ++day) {
+            const records::SaleDate today = dateOf(day);
+            returnRentals(today);
+            const int sales = 3 + random_.next(3);
+            for (int s = 0; s < sales; ++s)
+                ringUp(today);
+            if (random_.next(2) == 0) takePayment(today);
+            closeDay(today);
         }
     }
-    for (auto& record : set.records)
-        record.dateWord = kFirstDay + kDays - 1;
-    return set;
-}
+
+    DemoStore store() const {
+        DemoStore demo;
+        demo.files = target_.files;
+        demo.control = records::decodeControlRecord(
+            std::span(target_.files.at(files_.control)).first(records::kControlRecordLength));
+        return demo;
+    }
+
+  private:
+    void fileStore(const records::ControlRecord& control) {
+        auto& files = target_.files;
+        const auto encoded = records::encodeControlRecord(control);
+        files[files_.control].assign(encoded.begin(), encoded.end());
+        files[files_.customers] =
+            records::recordFileBytes(customers_, records::encodeCustomerRecord);
+        files[files_.inventory] = records::recordFileBytes(items_, records::encodeInventoryRecord);
+        files[files_.journal];
+        files[files_.salesItems];
+
+        // The key index as the index rebuild builds it, with the day's totals at zero.
+        records::MemoryRecordIo data;
+        constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
+        data.open(kInventorySlot, records::kInventoryRecordLength, files[files_.inventory]);
+        data.open(kCustomerSlot, records::kCustomerRecordLength, files[files_.customers]);
+        records::IndexBuilder index(records::KeptRecords{});
+        index.fileInventory(data, kInventorySlot, {});
+        index.fileCustomers(data, kCustomerSlot, {});
+        data.open(kIndexSlot, records::kKeyBlockLength, index.bytes());
+        records::writeCategoryTotalsSet(data, kIndexSlot, records::dailySetRecords,
+                                        records::CategoryTotalsSet{});
+        files[files_.keys] = data.bytes(kIndexSlot);
+    }
+
+    void apply(const records::ChangeNote& note) {
+        if (records::makeChange(target_, note) != records::ChangeOutcome::done)
+            throw std::logic_error("the demo store's change did not go through");
+    }
+
+    records::ControlRecord control() {
+        return records::decodeControlRecord(
+            target_.readRecord(files_.control, records::kControlRecordLength, 1));
+    }
+
+    records::CustomerRecord customer(int n) {
+        return records::decodeCustomerRecord(
+            target_.readRecord(files_.customers, records::kCustomerRecordLength, n));
+    }
+
+    // A customer in use, now and then a walk-in (0).
+    std::int16_t pickCustomer() {
+        if (random_.next(4) == 0) return 0;
+        int n = 1 + random_.next(kCustomers);
+        if (n == kDeletedCustomer) ++n;
+        return static_cast<std::int16_t>(n);
+    }
+
+    int pickItem() {
+        for (;;) {
+            const int n = 1 + random_.next(kItems);
+            if (!records::isDeleted(items_[static_cast<std::size_t>(n - 1)])) return n;
+        }
+    }
+
+    records::SaleLine line(int itemNumber, const records::SaleDate& today) {
+        const records::InventoryRecord& item = items_[static_cast<std::size_t>(itemNumber - 1)];
+        const Category& cat = kCategories[static_cast<std::size_t>((itemNumber - 1) % 5)];
+        records::SaleLine l;
+        l.itemRecordNumber = static_cast<std::int16_t>(itemNumber);
+        l.rental = cat.rented;
+        l.priceLevel = random_.next(3) == 0 ? 'B' : 'A';
+        l.quantity = static_cast<std::int16_t>(cat.rented || random_.next(4) != 0 ? 1 : 2);
+        const float price = l.priceLevel == 'A' ? item.priceA : item.priceB;
+        l.unitPriceCents = static_cast<std::int64_t>(price * 100.0f + 0.5f);
+        l.taxRate = item.taxRate;
+        l.category = cat.letter;
+        if (l.rental) l.due = dateOf(today.day + kRentalDays);
+        return l;
+    }
+
+    // How the customer pays what is due: each way in turn, a charge only on account.
+    records::Tenders pay(const records::Sale& sale) {
+        const std::int64_t total = records::totalCents(sale);
+        records::Tenders t;
+        const int way = random_.next(sale.customerNumber == 0 ? 5 : 6);
+        switch (way) {
+        case 0: // cash, change from the next five dollars
+            t.cash = (total / 500 + 1) * 500;
+            break;
+        case 1:
+            t.visa = total;
+            break;
+        case 2:
+            t.masterCharge = total;
+            break;
+        case 3:
+            t.cheque = total;
+            break;
+        case 4: // split: some cash, the rest on Visa
+            t.cash = total / 2 / 100 * 100;
+            t.visa = total - t.cash;
+            break;
+        default:
+            t.charge = total;
+            break;
+        }
+        return t;
+    }
+
+    void ringUp(const records::SaleDate& today) {
+        records::Sale sale;
+        sale.customerNumber = pickCustomer();
+        sale.taxable =
+            sale.customerNumber == 0 || records::isTaxable(customer(sale.customerNumber));
+        sale.invoiceNumber = nextInvoice_++;
+        sale.today = today;
+        const int lines = 1 + random_.next(3);
+        for (int i = 0; i < lines; ++i)
+            sale.lines.push_back(line(pickItem(), today));
+        sale.tenders = pay(sale);
+        const records::SalePlan plan = records::planSale(target_, files_, sale);
+        if (plan.refusal != records::SaleRefusal::none)
+            throw std::logic_error("the demo store's sale was refused");
+        apply(plan.note);
+    }
+
+    // Most rentals come back on their due date or the day after; some stay out.
+    void returnRentals(const records::SaleDate& today) {
+        const std::int64_t count = control().salesRecordCount;
+        records::ChangeBuilder builder(target_);
+        for (std::int64_t n = 1; n <= count; ++n) {
+            auto& bytes = builder.record(files_.salesItems, records::kSalesItemRecordLength, n);
+            records::SalesItemRecord r = records::decodeSalesItemRecord(bytes);
+            if (r.status != 'B' || r.expiryMonth != kMonth || r.expiryDay > today.day) continue;
+            // Every ninth rental stays out; a few others come back a day late.
+            if (n % kNeverReturned == 0 || random_.next(4) == 0) continue;
+            r.status = 'T';
+            const auto encoded = records::encodeSalesItemRecord(r);
+            bytes.assign(encoded.begin(), encoded.end());
+        }
+        const records::ChangeNote note = builder.note("returns of " + std::to_string(today.day));
+        if (!note.changes.empty()) apply(note);
+    }
+
+    // A payment on account as the journal's credit posts it: the entry with the
+    // amount as a negative charge, the balance lowered by it.
+    void takePayment(const records::SaleDate& today) {
+        for (int tries = 0; tries < kCustomers; ++tries) {
+            const int n = 1 + random_.next(kCustomers);
+            records::CustomerRecord c = customer(n);
+            if (!records::isInUse(c, n) || c.balance < 5.0f) continue;
+            const float amount =
+                std::max(5.0f, static_cast<float>(static_cast<int>(c.balance / 2)));
+            records::ControlRecord ctl = control();
+            const std::int64_t entry = ctl.journalCount + 1;
+            records::JournalRecord credit;
+            credit.customerNumber = static_cast<std::int16_t>(n);
+            credit.dayOfYear = static_cast<std::int16_t>(today.dayOfYear);
+            credit.charge = -amount;
+            c.balance += credit.charge;
+            ctl.journalCount = static_cast<std::int16_t>(entry);
+            records::ChangeBuilder builder(target_);
+            put(builder.record(files_.journal, records::kJournalRecordLength, entry),
+                records::encodeJournalRecord(credit));
+            put(builder.record(files_.customers, records::kCustomerRecordLength, n),
+                records::encodeCustomerRecord(c));
+            put(builder.record(files_.control, records::kControlRecordLength, 1),
+                records::encodeControlRecord(ctl));
+            apply(builder.note("payment of customer " + std::to_string(n)));
+            return;
+        }
+    }
+
+    template <std::size_t N>
+    static void put(std::vector<std::uint8_t>& record, const std::array<std::uint8_t, N>& bytes) {
+        record.assign(bytes.begin(), bytes.end());
+    }
+
+    // The end-of-day reports' saving (and archive) of the day, then the reset of the
+    // day's totals.
+    void closeDay(const records::SaleDate& today) {
+        records::MemoryRecordFiles files(target_.files);
+        files.openRecords(kKeysSlot, files_.keys, static_cast<int>(records::kCategoryRecordLength));
+        const records::CategoryTotalsSet day =
+            records::readCategoryTotalsSet(files, kKeysSlot, records::dailySetRecords);
+        records::saveDayTotals(files, yearToDate_, day, static_cast<std::int16_t>(today.dayOfYear));
+        records::writeSetGrowingFirst(files, kKeysSlot, records::dailySetRecords,
+                                      records::CategoryTotalsSet{});
+        files.closeRecords(kKeysSlot);
+    }
+
+    Sequence& random_;
+    records::SaleFiles files_;
+    records::YearToDateFile yearToDate_;
+    records::MemoryChangeTarget target_;
+    std::vector<records::CustomerRecord> customers_;
+    std::vector<records::InventoryRecord> items_;
+    std::int64_t nextInvoice_ = kFirstInvoice;
+};
 
 } // namespace
 
-DemoStore makeDemoStore() {
+DemoStore makeDemoStore(const records::ControlRecord& control,
+                        const records::YearToDateFile& yearToDate) {
     Sequence random;
-    DemoStore store;
-    store.customers = makeCustomers(random);
-    store.inventory = makeInventory(random);
-    store.journal = makeJournal(random, static_cast<int>(store.customers.size()));
-    settleBalances(store.customers, store.journal);
-    store.salesItems = makeSalesItems(random, static_cast<int>(store.inventory.size()));
-    store.dailySet = makeDailySet(random);
-    return store;
+    Month month(control, yearToDate, random);
+    month.live();
+    return month.store();
 }
 
 } // namespace vantro::tools

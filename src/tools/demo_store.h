@@ -1,27 +1,30 @@
 #pragma once
 
-#include "records/category_totals.h"
-#include "records/customer_record.h"
-#include "records/inventory_record.h"
-#include "records/journal_record.h"
-#include "records/sales_item_record.h"
+#include "records/control_record.h"
+#include "records/year_to_date_file.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace vantro::tools {
 
-// A believable store for trying the suite: customers over most letters (some
-// deleted, some owing money), an inventory of movies, games, players and supplies
-// (some deleted), the journal of November with every kind of entry, sales item
-// records of every status, and the category totals of 30 November. Always the same.
+// A store that lived through November 2026: customers over most letters (a few tax
+// exempt, one deleted), an inventory of movies and games to rent and players, tapes
+// and accessories to sell (some deleted), and every day of the month rung up through
+// the sales screen's recording of a sale, with returns of rentals, payments on account
+// as the journal's credits, and each day closed as the end-of-day reports close it.
+// Seeded: the same bytes on every machine.
 struct DemoStore {
-    std::vector<records::CustomerRecord> customers;
-    std::vector<records::InventoryRecord> inventory;
-    std::vector<records::JournalRecord> journal;
-    std::vector<records::SalesItemRecord> salesItems;
-    records::CategoryTotalsSet dailySet;
+    // The record files by name as the programs open them ("C:CUSTFILE.DAT"), with
+    // the control record's file "CONTROL.DAT" and the year-to-date file.
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    records::ControlRecord control; // with the month's counts
 };
 
-DemoStore makeDemoStore();
+// `control` names the drives; `yearToDate` is where the store keeps its year.
+DemoStore makeDemoStore(const records::ControlRecord& control,
+                        const records::YearToDateFile& yearToDate);
 
 } // namespace vantro::tools

@@ -3,11 +3,7 @@
 #include "common/program_table.h"
 #include "platform/core/file_names.h"
 #include "platform/core/store_lock.h"
-#include "records/category_totals.h"
 #include "records/control_record.h"
-#include "records/index_builder.h"
-#include "records/memory_record_io.h"
-#include "records/record_file.h"
 #include "tools/backup_folder.h"
 #include "tools/check_command.h"
 #include "tools/demo_store.h"
@@ -209,31 +205,19 @@ void checkTarget(const SetupOptions& options) {
         throw std::runtime_error(dir.string() + " is not empty (--force sets it up anew)");
 }
 
-// The demo store's record files, its key index built as the index rebuild builds
-// it, and the day's category totals as the sales screen leaves them.
-void addDemoFiles(StoreFiles& files, records::ControlRecord& control) {
-    DemoStore demo = makeDemoStore();
-    auto customers = records::recordFileBytes(demo.customers, records::encodeCustomerRecord);
-    auto inventory = records::recordFileBytes(demo.inventory, records::encodeInventoryRecord);
-    files.addData("CUSTFILE.DAT", customers);
-    files.addData("INVENTRY.DAT", inventory);
-    files.addData("JOURNAL.DAT",
-                  records::recordFileBytes(demo.journal, records::encodeJournalRecord));
-    files.addData("SUBINV.DAT",
-                  records::recordFileBytes(demo.salesItems, records::encodeSalesItemRecord));
-    control.journalCount = static_cast<std::int16_t>(demo.journal.size());
-    control.salesRecordCount = static_cast<std::int16_t>(demo.salesItems.size());
-
-    records::MemoryRecordIo data;
-    constexpr int kInventorySlot = 1, kCustomerSlot = 2, kIndexSlot = 3;
-    data.open(kInventorySlot, records::kInventoryRecordLength, inventory);
-    data.open(kCustomerSlot, records::kCustomerRecordLength, customers);
-    records::IndexBuilder index(records::KeptRecords{});
-    index.fileInventory(data, kInventorySlot, {});
-    index.fileCustomers(data, kCustomerSlot, {});
-    data.open(kIndexSlot, records::kKeyBlockLength, index.bytes());
-    records::writeCategoryTotalsSet(data, kIndexSlot, records::dailySetRecords, demo.dailySet);
-    files.addData("FILEKEYS.DAT", data.bytes(kIndexSlot));
+// The demo store's files, the month rung up through the programs' own recording.
+void addDemoFiles(StoreFiles& files, records::ControlRecord& control, const StoreLayout& layout) {
+    const records::YearToDateFile yearToDate{.drive = std::string(1, layout.dataDrive()) + ":",
+                                             .archivesDays = !layout.diskette};
+    DemoStore demo = makeDemoStore(control, yearToDate);
+    for (const auto& [name, bytes] : demo.files) {
+        if (name == "CONTROL.DAT") continue; // written with the store's other details
+        if (name.size() > 2 && name[1] == ':')
+            files.add(name[0], name.substr(2), bytes);
+        else
+            files.addData(name, bytes);
+    }
+    control = demo.control;
 }
 
 StoreFiles storeFiles(const SetupOptions& options, const std::vector<BroughtFile>& brought) {
@@ -247,7 +231,7 @@ StoreFiles storeFiles(const SetupOptions& options, const std::vector<BroughtFile
 
     records::ControlRecord control = controlRecord(options);
     if (options.demo) {
-        addDemoFiles(files, control);
+        addDemoFiles(files, control, layout);
     } else {
         for (const char* name : kEmptyDataFiles)
             files.addData(name, std::string());

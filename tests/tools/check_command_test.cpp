@@ -114,7 +114,7 @@ struct Damage {
 };
 
 // Customer 1 (ADAMS) is the first record number in the chain of A, block 1, which has
-// free slots from slot 6 on; customers 13 and 26 are deleted.
+// free slots from slot 3 on; customer 26 is deleted.
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> table = {
         {"a second customer file in other capitals",
@@ -143,11 +143,11 @@ const std::vector<Damage>& damages() {
          [](const fs::path& c) {
              writeFile(c / "JOURNAL.DAT", readFile(c / "JOURNAL.DAT") + std::string(20, '\1'));
          },
-         "JOURNAL.DAT: a partial last record of 20 bytes behind 93 whole records", true},
+         "JOURNAL.DAT: a partial last record of 20 bytes behind 130 whole records", true},
         {"journal count", [](const fs::path& c) { patchInt16(c / "CONTROL.DAT", 106, 900); },
-         "CONTROL.DAT: journalCount 900 is beyond the 93 records of JOURNAL.DAT", true},
-        {"sales count", [](const fs::path& c) { patchInt16(c / "CONTROL.DAT", 104, 41); },
-         "CONTROL.DAT: salesRecordCount 41 is beyond the 40 records of C:SUBINV.DAT", true},
+         "CONTROL.DAT: journalCount 900 is beyond the 130 records of JOURNAL.DAT", true},
+        {"sales count", [](const fs::path& c) { patchInt16(c / "CONTROL.DAT", 104, 227); },
+         "CONTROL.DAT: salesRecordCount 227 is beyond the 226 records of C:SUBINV.DAT", true},
         {"journal day", [](const fs::path& c) { patchInt16(c / "JOURNAL.DAT", 11 * 36 + 2, 400); },
          "JOURNAL.DAT record 12: day 400 is not a day of the year", false},
         {"sales month", [](const fs::path& c) { patchInt16(c / "SUBINV.DAT", 2 * 25 + 7, 13); },
@@ -155,8 +155,8 @@ const std::vector<Damage>& damages() {
         {"sales day", [](const fs::path& c) { patchInt16(c / "SUBINV.DAT", 2 * 25 + 9, 40); },
          "C:SUBINV.DAT record 3: day 40 of the sale is not a day", false},
         {"customer number",
-         [](const fs::path& c) { patchInt16(c / "CUSTFILE.DAT", 12 * 154 + 2, 12); },
-         "C:CUSTFILE.DAT record 13: customer number 12 is neither 0 nor 13", false},
+         [](const fs::path& c) { patchInt16(c / "CUSTFILE.DAT", 25 * 154 + 2, 25); },
+         "C:CUSTFILE.DAT record 26: customer number 25 is neither 0 nor 26", false},
         {"unusual zero",
          [](const fs::path& c) { patchInt16(c / "JOURNAL.DAT", 4 * 36 + 4 + 2, 0x0012); },
          "JOURNAL.DAT record 5: cash is an unusual zero (bytes ", false},
@@ -177,8 +177,8 @@ const std::vector<Damage>& damages() {
         {"customer not filed", [](const fs::path& c) { patchInt16(c / "FILEKEYS.DAT", 0, 0); },
          "is not filed under A", true},
         {"deleted customer filed",
-         [](const fs::path& c) { patchInt16(c / "FILEKEYS.DAT", 10, 13); },
-         "FILEKEYS.DAT: the index is out of date: customer 13 is filed under A but is not a "
+         [](const fs::path& c) { patchInt16(c / "FILEKEYS.DAT", 10, 26); },
+         "FILEKEYS.DAT: the index is out of date: customer 26 is filed under A but is not a "
          "customer in use",
          true},
         {"customer filed twice", [](const fs::path& c) { patchInt16(c / "FILEKEYS.DAT", 10, 1); },

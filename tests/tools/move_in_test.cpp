@@ -77,7 +77,7 @@ void writeAll(const TempDir& temp, const std::string& folder, const Files& files
 Files oldPcFiles(const Files& demo) {
     Files files;
     for (const char* name : {"CONTROL.DAT", "JOURNAL.DAT", "CUSTFILE.DAT", "SUBINV.DAT",
-                             "INVENTRY.DAT", "FILEKEYS.DAT", "MASK1.DIF"})
+                             "INVENTRY.DAT", "FILEKEYS.DAT", "SJYTDCAT.DAT", "MASK1.DIF"})
         files[name] = demo.at(name);
     files["DA113026.DIF"] = "export";
     files["LPT1.PRN"] = "printed";
@@ -196,7 +196,7 @@ TEST(MoveIn, BringsAStoreFromACopyOfItsOldInstallation) {
         const Files onC = driveOf(store, 'C');
         for (const auto& [name, bytes] : c.expectedOnC(demo))
             EXPECT_EQ(onC.count(name) ? onC.at(name) : "(missing)", bytes) << name;
-        EXPECT_EQ(onC.size(), demo.hardDisk.size() + (onC.count("SJYTDCAT.DAT") ? 1 : 0));
+        EXPECT_EQ(onC.size(), demo.hardDisk.size());
     }
 }
 

@@ -119,21 +119,20 @@ TEST(Setup, ForceMovesTheDataItReplacesToABackupFolder) {
     ASSERT_EQ(backups.size(), 1u);
     const std::string folder = backups[0].filename().string();
     EXPECT_EQ(folder.size(), std::string("backup-YYYYMMDD-HHMMSS").size());
-    // The demo replaces every data file; the program files and template are the same bytes.
+    // The demo replaces every data file, the year-to-date file with its archived month
+    // too; the program files and template are the same bytes.
     std::string moves;
-    for (const char* name :
-         {"CUSTFILE.DAT", "INVENTRY.DAT", "JOURNAL.DAT", "SUBINV.DAT", "FILEKEYS.DAT"})
+    for (const char* name : {"CUSTFILE.DAT", "INVENTRY.DAT", "SJYTDCAT.DAT", "SUBINV.DAT",
+                             "FILEKEYS.DAT", "JOURNAL.DAT"})
         moves += "moved C/" + std::string(name) + " to " + folder + "/C/" + name + "\n";
     moves += "moved C/CONTROL.DAT to " + folder + "/C/CONTROL.DAT\n";
     EXPECT_EQ(result.out, moves + "store set up in " + store.string() + "\n");
     EXPECT_EQ(readFile(backups[0] / "C" / "CUSTFILE.DAT"), "customers");
     EXPECT_EQ(readFile(backups[0] / "C" / "CONTROL.DAT"), emptyControl);
     EXPECT_NE(readFile(store / "C" / "CUSTFILE.DAT"), "customers");
+    EXPECT_EQ(readFile(backups[0] / "C" / "SJYTDCAT.DAT"), "year to date");
     for (const auto& [file, bytes] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"C/SJYTDCAT.DAT", "year to date"},
-             {"A/SJYTDCAT.DAT", "archive"},
-             {"C/EXPORT.DIF", "export"},
-             {"LPT1.PRN", "printed"}})
+             {"A/SJYTDCAT.DAT", "archive"}, {"C/EXPORT.DIF", "export"}, {"LPT1.PRN", "printed"}})
         EXPECT_EQ(readFile(store / file), bytes) << file;
 }
 
