@@ -60,24 +60,31 @@ class FileSink : public PrintSink {
     }
 
     Status write(std::string_view bytes) override {
-        if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) return kFault;
-        struct stat before {};
-        const bool regular = ::fstat(fd_, &before) == 0 && S_ISREG(before.st_mode);
-        if (regular && !logged_) {
-            if (!logJobStart(path_, {before.st_size, label_.program, label_.stamp}).ok())
-                return kFault;
+        if (fd_ < 0) {
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+            if (fd_ < 0) return kFault;
+            // Looked at once per job: the store's lock keeps other writers out, so the
+            // file's length then follows from what this job writes.
+            struct stat opened {};
+            regular_ = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode);
+            length_ = opened.st_size;
+        }
+        if (regular_ && !logged_) {
+            if (!logJobStart(path_, {length_, label_.program, label_.stamp}).ok()) return kFault;
             logged_ = true;
         }
+        const off_t before = length_;
         while (!bytes.empty()) {
             const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
                 // A file is cut back to where it was, so a retried line is not doubled;
                 // the write has failed either way.
-                [[maybe_unused]] const int cut = regular ? ::ftruncate(fd_, before.st_size) : 0;
+                [[maybe_unused]] const int cut = regular_ ? ::ftruncate(fd_, before) : 0;
+                length_ = before;
                 return kFault;
             }
+            length_ += written;
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
         return {};
@@ -94,6 +101,8 @@ class FileSink : public PrintSink {
     std::filesystem::path path_;
     PrintJobLabel label_;
     int fd_ = -1;
+    bool regular_ = false;
+    off_t length_ = 0;
     bool logged_ = false;
 };
 
