@@ -55,18 +55,21 @@ void BM_IndexRebuildIoFloor(benchmark::State& state) {
         static_cast<std::int64_t>(fs::file_size(machineDir / "C" / "FILEKEYS.DAT") / 254);
     for (auto _ : state) {
         platform::Disk disk(machineDir, config);
-        disk.openRandom(1, "C:CUSTFILE.DAT", 154);
+        bool ok = true;
+        auto check = [&ok](platform::Status status) { ok = ok && status.ok(); };
+        check(disk.openRandom(1, "C:CUSTFILE.DAT", 154));
         for (std::int64_t n = 1; n <= 32767; ++n)
             benchmark::DoNotOptimize(disk.readRecord(1, n));
-        disk.openRandom(2, "C:INVENTRY.DAT", 106);
+        check(disk.openRandom(2, "C:INVENTRY.DAT", 106));
         for (std::int64_t n = 1; n <= 16000; ++n)
             benchmark::DoNotOptimize(disk.readRecord(2, n));
-        disk.openRandom(3, "C:FLOOR.DAT", 254);
+        check(disk.openRandom(3, "C:FLOOR.DAT", 254));
         std::vector<std::uint8_t> block(254, 0);
         for (std::int64_t n = 1; n <= indexBlocks; ++n)
-            disk.writeRecord(3, n, block);
-        disk.closeAll();
-        disk.remove("C:FLOOR.DAT");
+            check(disk.writeRecord(3, n, block));
+        check(disk.closeAll());
+        check(disk.remove("C:FLOOR.DAT"));
+        if (!ok) state.SkipWithError("a disk operation failed");
     }
     state.counters["index_blocks"] = static_cast<double>(indexBlocks);
 }

@@ -110,12 +110,13 @@ void BM_TriskaIoFloor(benchmark::State& state) {
     platform::MachineConfig config = platform::loadMachineConfig(machineDir);
     for (auto _ : state) {
         platform::Disk disk(machineDir, config);
-        disk.openRandom(1, "C:INVENTRY.DAT", 106);
+        bool ok = disk.openRandom(1, "C:INVENTRY.DAT", 106).ok();
         for (std::int64_t n = 1; n <= kItems; ++n) {
             auto bytes = disk.readRecord(1, n);
-            disk.writeRecord(1, n, bytes.value);
+            ok = disk.writeRecord(1, n, bytes.value).ok() && ok;
         }
-        disk.closeAll();
+        ok = disk.closeAll().ok() && ok;
+        if (!ok) state.SkipWithError("a disk operation failed");
     }
 }
 BENCHMARK(BM_TriskaIoFloor)->Unit(benchmark::kMillisecond);

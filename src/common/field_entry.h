@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,12 @@ struct FieldEntry {
         enterField(frame);
     }
     bool escaped() const { return entryText == escapeText; }
+    // The answer as a whole number (a fraction cut off) when it lies within lowest to
+    // highest; nothing otherwise, so no value beyond an int is ever cast.
+    std::optional<int> answerWithin(int lowest, int highest) const {
+        if (!(entryValue >= lowest && entryValue <= highest)) return std::nullopt;
+        return static_cast<int>(entryValue);
+    }
 };
 
 // Programs F1 to Fn to type the digits 1 to n, for a numbered menu.

@@ -192,11 +192,11 @@ void Frame::writeLine(int slot, std::string_view text) {
 }
 
 void Frame::close(int slot) {
-    machine_.disk.close(slot);
+    attempt([&] { return machine_.disk.close(slot); });
 }
 
 void Frame::closeAll() {
-    machine_.disk.closeAll();
+    attempt([&] { return machine_.disk.closeAll(); });
     endPrintJob();
 }
 

@@ -33,15 +33,17 @@ Confirmation confirmLine(Frame& frame, FieldEntry& entry, int promptPosition) {
 
 std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries,
                                     int fieldPosition) {
-    entry.ask(frame, {.fieldLength = 1,
-                      .promptText = "Selection ?",
-                      .promptPosition = kRow16Column16,
-                      .fieldPosition = fieldPosition,
-                      .lowestCharacter = '1',
-                      .highestCharacter = static_cast<double>('0' + entries),
-                      .leadCharacter = ' '});
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
+    for (;;) {
+        entry.ask(frame, {.fieldLength = 1,
+                          .promptText = "Selection ?",
+                          .promptPosition = kRow16Column16,
+                          .fieldPosition = fieldPosition,
+                          .lowestCharacter = '1',
+                          .highestCharacter = static_cast<double>('0' + entries),
+                          .leadCharacter = ' '});
+        if (entry.escaped()) return std::nullopt;
+        if (const std::optional<int> selection = entry.answerWithin(0, entries)) return selection;
+    }
 }
 
 std::optional<std::int64_t> askRecordNumber(Frame& frame, FieldEntry& entry, std::int64_t count) {

@@ -46,9 +46,13 @@ std::optional<int> askSelection(InquiryRun& run) {
     entry.lowestCharacter = '1';
     entry.highestCharacter = '5';
     entry.leadCharacter = ' ';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
+    for (;;) {
+        entry.enterField(run.frame);
+        if (entry.escaped()) return std::nullopt;
+        if (const std::optional<int> selection =
+                entry.answerWithin(0, static_cast<int>(kMenuEntries.size())))
+            return selection;
+    }
 }
 
 [[noreturn]] void handOver(InquiryRun& run, const char* program) {

@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kOverdueHeading =
     "ACC#  CUSTOMER NAME                          PHONE #     BALANCE";
 constexpr int kTotalColumn = 55;
+constexpr int kLargestRangeNumber = 9999;
 
-// A range number as typed: four digits at most, so always a whole number that fits.
-// The lead character stays the blank the menu left.
+// A range number as typed: four digits at most. The lead character stays the blank the
+// menu left.
 std::optional<int> askRangeNumber(InquiryRun& run, std::string prompt, int promptPosition,
                                   int fieldPosition) {
     common::FieldEntry& entry = run.entry;
@@ -26,9 +27,12 @@ std::optional<int> askRangeNumber(InquiryRun& run, std::string prompt, int promp
     entry.fieldLength = 4;
     entry.lowestCharacter = '0';
     entry.highestCharacter = '9';
-    entry.enterField(run.frame);
-    if (entry.escaped()) return std::nullopt;
-    return static_cast<int>(entry.entryValue);
+    for (;;) {
+        entry.enterField(run.frame);
+        if (entry.escaped()) return std::nullopt;
+        if (const std::optional<int> number = entry.answerWithin(0, kLargestRangeNumber))
+            return number;
+    }
 }
 
 struct Range {

@@ -16,6 +16,9 @@ std::string blankFollowed(std::string_view text) {
 }
 
 // Customer numbers have four digits.
+// Four digits at most.
+constexpr int kLargestNumber = 9999;
+
 void askNumber(ListingRun& run, std::string prompt, int promptPosition, int fieldPosition) {
     run.entry.ask(run.frame, {.fieldLength = 4,
                               .promptText = std::move(prompt),
@@ -57,11 +60,11 @@ bool askOrder(ListingRun& run) {
 bool askNumberRange(ListingRun& run) {
     askNumber(run, filledPrompt("Customer Range #"), kPromptRow16, common::screenCode(16, 17));
     if (run.entry.escaped()) backToCustomerMaintenance(run);
-    const auto first = static_cast<std::int64_t>(run.entry.entryValue);
+    const int first = run.entry.answerWithin(0, kLargestNumber).value_or(0);
     run.rangeStart = first == 0 ? 1 : first;
     askNumber(run, "To #", kSecondPromptRow16, common::screenCode(16, 35));
     if (run.entry.escaped()) return false;
-    const auto last = static_cast<std::int64_t>(run.entry.entryValue);
+    const int last = run.entry.answerWithin(0, kLargestNumber).value_or(0);
     run.rangeEnd = last == 0 ? run.customerCount : last;
     return true;
 }

@@ -53,7 +53,8 @@ struct Heldan {
             screen.write(*line);
             screen.endLine();
         }
-        machine.disk.close(kNoticeSlot);
+        // Read only: a failing close loses nothing.
+        (void)machine.disk.close(kNoticeSlot);
     }
 
     void showManual() {
@@ -68,7 +69,7 @@ struct Heldan {
             if (pageLines == kScreenPageEnd && !toPrinter) waitForKey();
             if (toPrinter) printLine(*line);
         }
-        machine.disk.close(kManualSlot);
+        (void)machine.disk.close(kManualSlot); // read only, as the notice
     }
 
     void printLine(const std::string& line) {

@@ -42,9 +42,8 @@ std::optional<int> askField(StartupRun& run, const TwoDigitField& field) {
     for (;;) {
         entry.enterField(run.frame);
         if (entry.escaped()) return std::nullopt;
-        const auto value = static_cast<int>(entry.entryValue);
-        if (!entry.entryText.empty() && value >= field.lowest && value <= field.highest)
-            return value;
+        const std::optional<int> value = entry.answerWithin(field.lowest, field.highest);
+        if (!entry.entryText.empty() && value) return value;
     }
 }
 

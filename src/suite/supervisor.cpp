@@ -59,7 +59,9 @@ Outcome Supervisor::run(std::string program) {
 // What a program leaves behind on the PC ends with it: open files, the print job,
 // the function keys and the printer width.
 void Supervisor::resetDevices() {
-    machine_.disk.closeAll();
+    // The frame closed its files through the handler; what is left here was a program's
+    // leftover and nobody is left to ask.
+    (void)machine_.disk.closeAll();
     // Nobody is left to ask about a job that fails here (the frame asked at the end).
     if (!machine_.printer.endJob().ok()) machine_.printer.dropJob();
     machine_.printer.setWidth(platform::PrinterPort::kDefaultWidth);

@@ -161,8 +161,10 @@ void replace(platform::Disk& disk, const StoreFile& file, const std::vector<std:
         requireOk(disk.rename(temporary, file.name), file.name);
     } catch (...) {
         // The half-written file is the check's own; the original is untouched.
-        disk.close(kRepairSlot);
-        disk.remove(temporary);
+        // Clearing up after a failure: that failure is the one reported, and a
+        // temporary file left behind is named by the next check.
+        (void)disk.close(kRepairSlot);
+        (void)disk.remove(temporary);
         throw;
     }
 }

@@ -3,7 +3,10 @@
 #include "common/number_text.h"
 #include "common/print_line.h"
 
+#include <algorithm>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vantro::tools {
@@ -32,6 +35,17 @@ constexpr OptionSpec kOptions[] = {
     {"--double", "", "holds the numbers as 8-byte reals (else 4-byte)"},
 };
 
+// Text that starts no number (nan, inf, a word) would print as 0, so it is refused
+// before anything is written.
+void requireNumber(std::string_view item) {
+    std::string_view text = item.substr(std::min(item.find_first_not_of(' '), item.size()));
+    if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+    if (text.starts_with('.')) text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        throw std::runtime_error("ITEM \"" + std::string(item) + "\" is not a number");
+    }
+}
+
 } // namespace
 
 const CommandSpec kFormatCommand{
@@ -49,6 +63,9 @@ int runFormatCommand(const std::vector<std::string>& args, std::ostream& out, st
         const std::vector<std::string>& operands = arguments.operands();
         if (operands.size() < 2) throw UsageError("format needs a MASK and at least one ITEM");
         const bool doublePrecision = arguments.has("--double");
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            if (!operands[i].starts_with("s:")) requireNumber(operands[i]);
+        }
         StreamDevice device(out);
         common::PrintLine line(device);
         if (!operands.front().empty()) line.mask(operands.front());

@@ -149,9 +149,10 @@ void replaceFile(DiskRecordIo& io, platform::Disk& disk, const RecordTable& tabl
         io.close(kReplacementSlot);
         requireOk(disk.rename(temporary, name), name);
     } catch (...) {
-        disk.close(kRecordSlot);
-        disk.close(kReplacementSlot);
-        disk.remove(temporary);
+        // Clearing up after a failure: that failure is the one reported.
+        (void)disk.close(kRecordSlot);
+        (void)disk.close(kReplacementSlot);
+        (void)disk.remove(temporary);
         throw;
     }
 }

@@ -154,7 +154,12 @@ RealBytes parseReal(std::string_view cell, std::size_t column) {
     if (result.ec != std::errc{} || !records::fitsMbf4(value)) {
         throw CellError{column, "out of range for a 4-byte real"};
     }
-    return records::encodeMbf4(value);
+    const RealBytes bytes = records::encodeMbf4(value);
+    // Below the smallest real a record holds, the value would silently become 0.
+    if (value != 0 && records::decodeMbf4(bytes.data()) == 0) {
+        throw CellError{column, "too small for a 4-byte real (it would become 0)"};
+    }
+    return bytes;
 }
 
 // Reals go into a record as bytes, so the ones no float holds come back too.

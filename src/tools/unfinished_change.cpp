@@ -40,7 +40,9 @@ UnfinishedChange::UnfinishedChange(platform::Disk& disk, std::optional<records::
 }
 
 UnfinishedChange::~UnfinishedChange() {
-    disk_.closeAll();
+    // Each record write was checked as it went straight to the file; a destructor has
+    // no one to tell of a close that failed after them.
+    (void)disk_.closeAll();
 }
 
 std::string UnfinishedChange::describe() const {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <random>
 
 namespace vantro::common {
@@ -64,6 +66,25 @@ TEST(FieldEntry, KeySequences) {
         EXPECT_EQ(entry.entryText, c.text) << c.name;
         EXPECT_DOUBLE_EQ(entry.entryValue, c.value) << c.name;
         EXPECT_EQ(pc.row(1), c.row) << c.name;
+    }
+}
+
+TEST(FieldEntry, AnAnswerBeyondItsRangeGivesNoNumber) {
+    const struct {
+        double value;
+        std::optional<int> answer;
+    } cases[] = {{0, 0},
+                 {12.5, 12},
+                 {99, 99},
+                 {100, std::nullopt},
+                 {-1, std::nullopt},
+                 {1e99, std::nullopt},
+                 {-1e99, std::nullopt},
+                 {std::numeric_limits<double>::quiet_NaN(), std::nullopt}};
+    for (const auto& c : cases) {
+        FieldEntry entry;
+        entry.entryValue = c.value;
+        EXPECT_EQ(entry.answerWithin(0, 99), c.answer) << c.value;
     }
 }
 

@@ -43,7 +43,7 @@ TEST(DiskTest, WritingARecordPastTheEndFillsTheGapWithZeros) {
     Disk disk(dir.path(), MachineConfig{});
     ASSERT_TRUE(disk.openRandom(2, "C:NEW.DAT", 4).ok());
     ASSERT_TRUE(disk.writeRecord(2, 3, Bytes{1, 2}).ok()); // short: zero-filled
-    disk.closeAll();
+    ASSERT_TRUE(disk.closeAll().ok());
     EXPECT_EQ(readFile(dir.path() / "C/NEW.DAT"), std::string("\0\0\0\0\0\0\0\0\1\2\0\0", 12));
 }
 
@@ -137,11 +137,11 @@ TEST(DiskTest, TextLinesEndWithCrLfAndReadWithEither) {
     EXPECT_EQ(disk.readLine(1).value, std::nullopt);
 
     ASSERT_TRUE(disk.openOutput(2, "OUT.TXT").ok());
-    disk.writeLine(2, "a");
-    disk.close(2);
+    ASSERT_TRUE(disk.writeLine(2, "a").ok());
+    ASSERT_TRUE(disk.close(2).ok());
     ASSERT_TRUE(disk.openAppend(2, "OUT.TXT").ok());
-    disk.writeLine(2, "b");
-    disk.closeAll();
+    ASSERT_TRUE(disk.writeLine(2, "b").ok());
+    ASSERT_TRUE(disk.closeAll().ok());
     EXPECT_EQ(readFile(dir.path() / "C/OUT.TXT"), "a\r\nb\r\n");
 }
 

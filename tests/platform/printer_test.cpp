@@ -84,14 +84,16 @@ TEST(PrinterTest, ControlCodesCountAsColumnsAndJobsAppend) {
     auto config = loadMachineConfig(dir.path());
     {
         PrinterPort printer(dir.path(), config);
-        printer.write("\x1b"
-                      "E");
+        EXPECT_TRUE(printer
+                        .write("\x1b"
+                               "E")
+                        .ok());
         EXPECT_EQ(printer.column(), 3);
-        printer.endLine();
-        printer.formFeed();
-        printer.endJob();
-        printer.write("second job");
-        printer.endLine();
+        EXPECT_TRUE(printer.endLine().ok());
+        EXPECT_TRUE(printer.formFeed().ok());
+        EXPECT_TRUE(printer.endJob().ok());
+        EXPECT_TRUE(printer.write("second job").ok());
+        EXPECT_TRUE(printer.endLine().ok());
     }
     EXPECT_EQ(readFile(dir.path() / "out.prn"), "\x1b"
                                                 "E\r\n\fsecond job\r\n");
@@ -110,8 +112,8 @@ TEST(PrinterTest, PipedOutputGoesToTheCommand) {
     config.printerOutput = "|cat > '" + target.string() + "'";
     {
         PrinterPort printer(dir.path(), config);
-        printer.write("to the command");
-        printer.endLine();
+        EXPECT_TRUE(printer.write("to the command").ok());
+        EXPECT_TRUE(printer.endLine().ok());
     }
     EXPECT_EQ(readFile(target), "to the command\r\n");
 }

@@ -42,5 +42,17 @@ TEST(FormatCommand, RefusesBadUsage) {
     }
 }
 
+TEST(FormatCommand, RefusesAnItemThatIsNoNumber) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"####", "nan"}, {"####", "1", "inf"}, {"--double", "##.#", "+infinity"}, {"####", "."}};
+    for (const auto& args : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runFormatCommand(args, out, err), 1) << args.back();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "error: ITEM \"" + args.back() + "\" is not a number\n");
+    }
+}
+
 } // namespace
 } // namespace vantro::tools

@@ -19,14 +19,15 @@ inline constexpr ErrorCode kDiskNotReady = 71;
 inline constexpr ErrorCode kReadWriteFailure = 114;
 
 // The outcome of a device or file operation: a value, or the code of its failure.
-template <class T> struct Result {
+// Never dropped unseen: a failure must be handled, or its dismissal say why.
+template <class T> struct [[nodiscard]] Result {
     T value{};
     ErrorCode error = kNoError;
 
     bool ok() const { return error == kNoError; }
 };
 
-struct Status {
+struct [[nodiscard]] Status {
     ErrorCode error = kNoError;
 
     bool ok() const { return error == kNoError; }

@@ -74,7 +74,8 @@ Disk::Disk(std::filesystem::path machineDir, const MachineConfig& config)
 }
 
 Disk::~Disk() {
-    closeAll();
+    // Nobody is left to tell: every owner closes its files before the disk goes.
+    (void)closeAll();
 }
 
 Status Disk::checkDrive(char drive) const {
@@ -315,14 +316,21 @@ Status Disk::writeLine(int slot, std::string_view text) {
 Status Disk::close(int slot) {
     OpenFile* file = slotFile(slot);
     if (!file) return {};
-    ::close(file->fd);
+    // The descriptor is gone whatever close says; a failure still reaches the caller.
+    const int closed = ::close(file->fd);
+    const int closeErrno = errno;
     slots_[slot].reset();
+    if (closed != 0) return {codeForErrno(closeErrno)};
     return {};
 }
 
-void Disk::closeAll() {
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        close(slot);
+Status Disk::closeAll() {
+    Status first;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const Status status = close(slot);
+        if (first.ok()) first = status;
+    }
+    return first;
 }
 
 bool Disk::isOpen(int slot) const {

@@ -64,7 +64,8 @@ class Disk {
     Status writeLine(int slot, std::string_view text);
 
     Status close(int slot);
-    void closeAll();
+    // Closes every slot; the first failure.
+    Status closeAll();
     bool isOpen(int slot) const;
 
     // Deletes a closed file (53 when it does not exist).
