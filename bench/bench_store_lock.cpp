@@ -21,11 +21,11 @@ void BM_TakeAndReleaseTheStoreLock(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeAndReleaseTheStoreLock)->Unit(benchmark::kMicrosecond);
 
-// A whole headless run, lock included: the main menu, F10 at once.
+// A whole headless run, lock included: the main menu, left at once (F10, Y).
 void BM_ShortestRunHoldingTheLock(benchmark::State& state) {
     ScratchStore store;
     const std::filesystem::path keys = store.machine() / "keys.txt";
-    writeFile(keys, "{F10}");
+    writeFile(keys, "{F10}Y");
     suite::ProgramRegistry programs;
     suite::registerAllPrograms(programs);
     suite::RunOptions options;
