@@ -190,7 +190,6 @@ Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first
                                                     std::int64_t count) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {{}, kBadFileNumber};
-    if (auto status = checkDrive(file->drive); !status.ok()) return {{}, status.error};
     if (count < 1 || !recordFits(first, file->recordLength) ||
         !recordFits(first + count - 1, file->recordLength))
         return {{}, kBadRecordNumber};
@@ -202,7 +201,7 @@ Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first
                               offset + static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) continue;
-            return {{}, kReadWriteFailure};
+            return {{}, failure(*file)};
         }
         if (got == 0) break; // beyond the end: the rest stays zero
         done += static_cast<std::size_t>(got);
@@ -213,7 +212,6 @@ Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first
 Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {kBadFileNumber};
-    if (auto status = checkDrive(file->drive); !status.ok()) return status;
     if (!recordFits(n, file->recordLength)) return {kBadRecordNumber};
     std::vector<std::uint8_t> record(static_cast<std::size_t>(file->recordLength), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
@@ -235,9 +233,14 @@ Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t>
         std::clamp<std::int64_t>(size.value - offset, 0, file->recordLength));
     if (!writeAt(file->fd, std::span(before.value).first(kept), offset) ||
         ::ftruncate(file->fd, size.value) != 0)
-        return {kReadWriteFailure};
+        return {failure(*file)};
     release(file->drive, growth);
-    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{kReadWriteFailure};
+    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{failure(*file)};
+}
+
+ErrorCode Disk::failure(const OpenFile& file) const {
+    const Status drive = checkDrive(file.drive);
+    return drive.ok() ? kReadWriteFailure : drive.error;
 }
 
 Status Disk::diskFull(const OpenFile& file) {
@@ -271,7 +274,6 @@ int Disk::recordLength(int slot) const {
 Result<std::optional<std::string>> Disk::readLine(int slot) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kInput) return {std::nullopt, kBadFileNumber};
-    if (auto status = checkDrive(file->drive); !status.ok()) return {std::nullopt, status.error};
     for (;;) {
         auto newline = file->pending.find('\n');
         if (newline != std::string::npos || file->atEnd) {
@@ -285,7 +287,7 @@ Result<std::optional<std::string>> Disk::readLine(int slot) {
         ssize_t got = ::read(file->fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return {std::nullopt, kReadWriteFailure};
+            return {std::nullopt, failure(*file)};
         }
         if (got == 0)
             file->atEnd = true;
@@ -297,7 +299,6 @@ Result<std::optional<std::string>> Disk::readLine(int slot) {
 Status Disk::writeLine(int slot, std::string_view text) {
     OpenFile* file = slotFile(slot);
     if (!file || (file->mode != kOutput && file->mode != kAppend)) return {kBadFileNumber};
-    if (auto status = checkDrive(file->drive); !status.ok()) return status;
     std::string line(text);
     line += "\r\n";
     const auto growth = static_cast<std::int64_t>(line.size());
@@ -308,9 +309,9 @@ Status Disk::writeLine(int slot, std::string_view text) {
                                               line.size());
     if (end >= 0 && writeAt(file->fd, bytes, end)) return {};
     const int error = errno;
-    if (end < 0 || ::ftruncate(file->fd, end) != 0) return {kReadWriteFailure};
+    if (end < 0 || ::ftruncate(file->fd, end) != 0) return {failure(*file)};
     release(file->drive, growth);
-    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{kReadWriteFailure};
+    return error == ENOSPC || error == EDQUOT ? diskFull(*file) : Status{failure(*file)};
 }
 
 Status Disk::close(int slot) {

@@ -95,7 +95,12 @@ class Disk {
     };
 
     Result<Location> resolve(std::string_view name) const;
+    // A drive is looked at when a file is opened and again when an operation on it
+    // fails, never at every record: drives do not change within a run.
     Status checkDrive(char drive) const;
+    // What a failed operation on an open file reports: the drive's state, else a
+    // read/write failure.
+    ErrorCode failure(const OpenFile& file) const;
     Status reserve(char drive, std::int64_t growth);
     // Gives back space: a removed or replaced file, or what a failed write reserved.
     void release(char drive, std::int64_t size);
