@@ -1,19 +1,13 @@
 #include "platform/pc/clock.h"
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace vantro::platform {
 namespace {
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(Clock, ASetDateHoldsForTheNextClockOfTheMachine) {
     testsupport::TempDir dir;
@@ -29,13 +23,13 @@ TEST(Clock, AnOffsetThatCannotBeSavedIsADiskErrorAndLeavesTheClockAsItWas) {
     testsupport::TempDir dir;
     Clock clock(dir.path());
     ASSERT_TRUE(clock.setDate(3, 15, 1986).value);
-    const std::string saved = readText(dir.path() / Clock::kOffsetFile);
+    const std::string saved = testsupport::readFile(dir.path() / Clock::kOffsetFile);
     // Nothing can be written where the new offset would go.
     std::filesystem::create_directory(dir.path() / "clock.offset.new");
     for (const Result<bool>& set : {clock.setDate(7, 4, 2001), clock.setTime(1, 2, 3)}) {
         EXPECT_EQ(set.error, kReadWriteFailure);
         EXPECT_EQ(clock.dateText(), "03-15-1986");
-        EXPECT_EQ(readText(dir.path() / Clock::kOffsetFile), saved);
+        EXPECT_EQ(testsupport::readFile(dir.path() / Clock::kOffsetFile), saved);
         EXPECT_EQ(Clock(dir.path()).dateText(), "03-15-1986");
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "clock.offset.new"));

@@ -1,11 +1,11 @@
 #include "platform/pc/disk.h"
 
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/machine_config.h"
-#include "support/in_process.h"
+#include "support/child_process.h"
 
 #include <csignal>
 #include <cstdint>

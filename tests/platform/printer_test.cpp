@@ -2,7 +2,7 @@
 
 #include "platform/print/print_job_log.h"
 
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <gtest/gtest.h>
 

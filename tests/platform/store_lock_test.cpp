@@ -1,6 +1,6 @@
 #include "platform/core/store_lock.h"
 
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -9,7 +9,9 @@
 #include "records/journal_record.h"
 #include "records/sales_item_record.h"
 #include "support/scenario.h"
-#include "support/test_support.h"
+#include "support/record_files.h"
+#include "support/run_vantro.h"
+#include "support/tokens.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +29,13 @@ namespace vantro {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::asBytes;
+using testsupport::decodeRecords;
 using testsupport::readFile;
 using testsupport::runScenario;
 using testsupport::runVantro;
 using testsupport::TempDir;
-
-template <class Record, class Decode>
-std::vector<Record> recordsOf(const std::string& bytes, std::size_t length, Decode decode) {
-    std::vector<Record> records;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
-        records.push_back(decode(std::span<const std::uint8_t>(data + at, length)));
-    return records;
-}
-
-std::vector<std::string> tokens(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
+using testsupport::tokens;
 
 std::vector<std::string> printedLines(const fs::path& machine) {
     std::vector<std::string> lines;
@@ -93,17 +81,16 @@ TempDir* DemoStore::temp_ = nullptr;
 
 // Every point the month promises, read from the files themselves.
 TEST_F(DemoStore, FilesHoldAMonthThatAddsUp) {
-    const auto customers = recordsOf<records::CustomerRecord>(
+    const auto customers = decodeRecords(
         data("CUSTFILE.DAT"), records::kCustomerRecordLength, records::decodeCustomerRecord);
-    const auto items = recordsOf<records::InventoryRecord>(
+    const auto items = decodeRecords(
         data("INVENTRY.DAT"), records::kInventoryRecordLength, records::decodeInventoryRecord);
-    const auto journal = recordsOf<records::JournalRecord>(
+    const auto journal = decodeRecords(
         data("JOURNAL.DAT"), records::kJournalRecordLength, records::decodeJournalRecord);
-    const auto sales = recordsOf<records::SalesItemRecord>(
+    const auto sales = decodeRecords(
         data("SUBINV.DAT"), records::kSalesItemRecordLength, records::decodeSalesItemRecord);
     const auto control = records::decodeControlRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(data("CONTROL.DAT").data()),
-                  records::kControlRecordLength));
+        asBytes(data("CONTROL.DAT")).first(records::kControlRecordLength));
     EXPECT_EQ(control.journalCount, static_cast<std::int16_t>(journal.size()));
     EXPECT_EQ(control.salesRecordCount, static_cast<std::int16_t>(sales.size()));
     EXPECT_GE(journal.size(), 100u);
@@ -186,7 +173,7 @@ TEST_F(DemoStore, FilesHoldAMonthThatAddsUp) {
     constexpr std::size_t kSet = 4 * records::kCategoryRecordLength;
     ASSERT_EQ(yearToDate.size(), 31 * kSet);
     EXPECT_EQ(yearToDate.substr(0, kSet), yearToDate.substr(30 * kSet));
-    const auto sets = recordsOf<records::CategoryRecord>(yearToDate, records::kCategoryRecordLength,
+    const auto sets = decodeRecords(yearToDate, records::kCategoryRecordLength,
                                                          records::decodeCategoryRecord);
     for (int day = 0; day < 30; ++day)
         EXPECT_EQ(sets[static_cast<std::size_t>(4 + 4 * day)].dateWord, 305 + day) << day;
@@ -214,9 +201,9 @@ TEST_F(DemoStore, ProgramsShowTheMonthAsTheFilesHoldIt) {
               "                                                Date:12-01-26");
 
     // What the sales file holds per category, rental or sale, and price group.
-    const auto items = recordsOf<records::InventoryRecord>(
+    const auto items = decodeRecords(
         data("INVENTRY.DAT"), records::kInventoryRecordLength, records::decodeInventoryRecord);
-    const auto sales = recordsOf<records::SalesItemRecord>(
+    const auto sales = decodeRecords(
         data("SUBINV.DAT"), records::kSalesItemRecordLength, records::decodeSalesItemRecord);
     struct Figures {
         double count = 0, amount = 0;
@@ -255,7 +242,7 @@ TEST_F(DemoStore, ProgramsShowTheMonthAsTheFilesHoldIt) {
 
     fs::remove(store / "LPT1.PRN");
     const auto bills = runScenario(store, "WENDRA", "{Enter}{Enter}{Enter}{Enter}{Snap} ");
-    const auto customers = recordsOf<records::CustomerRecord>(
+    const auto customers = decodeRecords(
         data("CUSTFILE.DAT"), records::kCustomerRecordLength, records::decodeCustomerRecord);
     std::map<int, double> owing;
     double total = 0;

@@ -1,6 +1,7 @@
 // DUNVEL, the customer transaction inquiry, run headless on a small store.
 #include "records/customer_record.h"
 #include "records/journal_record.h"
+#include "support/case_name.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -252,15 +253,12 @@ class DunvelScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(DunvelScenario, Runs) {
     const Scenario& s = GetParam();
     auto store = makeStore(s.shape, s.machineSettings);
-    const std::string files[] = {"JOURNAL.DAT", "CUSTFILE.DAT", "FILEKEYS.DAT", "CONTROL.DAT"};
-    std::vector<std::string> before;
-    for (const auto& name : files)
-        before.push_back(store->read(name));
+    const auto before = testsupport::readStoreFiles(
+        *store, {"JOURNAL.DAT", "CUSTFILE.DAT", "FILEKEYS.DAT", "CONTROL.DAT"});
 
     auto run = testsupport::runScenario(store->machine(), "DUNVEL", s.keys);
 
-    EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    testsupport::expectRows(run, s.rows);
+    testsupport::expectRun(run, s.outcome, s.rows);
 
     const std::vector<std::string> printed = store->printedLines();
     if (s.printed.empty()) {
@@ -276,12 +274,11 @@ TEST_P(DunvelScenario, Runs) {
     }
 
     // The inquiry only reads.
-    for (std::size_t i = 0; i < std::size(files); ++i)
-        EXPECT_EQ(store->read(files[i]), before[i]) << files[i];
+    testsupport::expectOnlyWrites(before, *store, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dunvel, DunvelScenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 } // namespace
 } // namespace vantro

@@ -15,10 +15,6 @@
 namespace vantro::testsupport {
 namespace {
 
-std::span<const std::uint8_t> asBytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 std::int64_t cents(double dollars) {
     return std::llround(dollars * 100);
 }

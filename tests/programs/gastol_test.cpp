@@ -10,13 +10,13 @@
 #include "records/sales_item_record.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
+#include "support/tokens.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,11 +25,15 @@ namespace {
 
 using records::InventoryRecord;
 using records::SalesItemRecord;
+using testsupport::asBytes;
 using testsupport::customerRecord;
 using testsupport::recordBytes;
 using testsupport::recordFile;
 using testsupport::runScenario;
 using testsupport::TestStore;
+using testsupport::toBytes;
+using testsupport::tokens;
+using testsupport::toString;
 
 // The default clock of a scenario: Monday 30 November 2026, day 334.
 constexpr int kToday = 334;
@@ -87,8 +91,7 @@ std::string keyIndex() {
     records::IndexBuilder builder(kept);
     builder.fileInventory(io, 1, {});
     builder.fileCustomers(io, 2, {});
-    const auto& bytes = builder.bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return toString(builder.bytes());
 }
 
 // Two customers (2 tax exempt), four items (3 deleted), no sales yet unless given.
@@ -107,7 +110,7 @@ std::unique_ptr<TestStore> salesStore(const std::vector<SalesItemRecord>& sales 
 template <class Record, class Decode>
 Record recordIn(const TestStore& store, const char* file, std::size_t length, int n, Decode decode) {
     const std::string bytes = recordBytes(store.read(file), length, n);
-    return decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return decode(asBytes(bytes));
 }
 
 // Customer 1 rents 2 copies of M100 (10.00 + 1.00 tax) and buys a POPCORN at price B
@@ -269,7 +272,7 @@ std::int64_t noteBytesOnDisk(const TestStore& store) {
     for (const std::string& name : {files.control, files.journal, files.salesItems,
                                     files.inventory, files.customers, files.keys}) {
         const std::string bytes = store.read(name.substr(name.find(':') + 1));
-        target.files[name] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+        target.files[name] = toBytes(bytes);
     }
     records::Sale sale;
     sale.customerNumber = 1;
@@ -361,15 +364,6 @@ TEST(Gastol, TheStoreCheckCompletesAnUnfinishedSale) {
         << repair.out;
     EXPECT_FALSE(std::filesystem::exists(store->file("CHANGE.NTE")));
     EXPECT_EQ(saleFilesOf(*store), saleFilesOf(*wholeStore));
-}
-
-// The tokens of a printed or shown line, split at blanks.
-std::vector<std::string> tokens(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
 }
 
 // The first line from `from` on whose tokens start with `first`; -1 when none.

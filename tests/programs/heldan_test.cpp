@@ -1,5 +1,6 @@
 // HELDAN, the manual viewer, on a store whose manual is a numbered list of lines.
 #include "manual_viewer/heldan.h"
+#include "support/case_name.h"
 #include "support/machine_harness.h"
 #include "tools/manual_text.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,9 +106,9 @@ TEST_P(Heldan, Runs) {
     if (c.manualLines < 0)
         std::filesystem::remove(manual);
     else
-        std::ofstream(manual, std::ios::binary | std::ios::trunc) << manualOf(c.manualLines);
+        testsupport::writeFile(manual, manualOf(c.manualLines));
     if (c.notice)
-        std::ofstream(notice, std::ios::binary | std::ios::trunc) << "NOTICE\r\n";
+        testsupport::writeFile(notice, "NOTICE\r\n");
     else
         std::filesystem::remove(notice);
 
@@ -119,7 +119,7 @@ TEST_P(Heldan, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heldan, Heldan, ::testing::ValuesIn(cases()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 // The manual the set-up installs reads on the 80-column screen and, indented by nine
 // blanks, fits the printer's 80 columns; plain characters only, which the screen

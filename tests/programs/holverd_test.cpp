@@ -2,13 +2,13 @@
 #include "records/control_record.h"
 #include "records/sales_item_record.h"
 #include "startup_date_time/holverd.h"
+#include "support/case_name.h"
 #include "support/machine_harness.h"
 #include "support/test_store.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@ namespace {
 
 using records::SalesItemRecord;
 using testsupport::MachineHarness;
+using testsupport::writeFile;
 
 SalesItemRecord sale(char status, int month, int day, int year) {
     SalesItemRecord r;
@@ -152,10 +153,6 @@ std::string salesFile(const std::vector<SalesItemRecord>& sales) {
     return testsupport::recordFile(sales, records::encodeSalesItemRecord);
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
@@ -192,12 +189,11 @@ TEST_P(Holverd, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holverd, Holverd, ::testing::ValuesIn(cases()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 records::ControlRecord controlOf(const std::filesystem::path& file) {
     const std::string bytes = testsupport::readFile(file);
-    return records::decodeControlRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return records::decodeControlRecord(testsupport::asBytes(bytes));
 }
 
 void setSalesDrive(const std::filesystem::path& controlFile, char drive) {
@@ -205,8 +201,7 @@ void setSalesDrive(const std::filesystem::path& controlFile, char drive) {
     control.salesItemDrive = drive;
     control.customerDrive = drive;
     control.inventoryDrive = drive;
-    const auto bytes = records::encodeControlRecord(control);
-    writeFile(controlFile, std::string(bytes.begin(), bytes.end()));
+    writeFile(controlFile, testsupport::toString(records::encodeControlRecord(control)));
 }
 
 // A sales drive that is not ready moves the three data files to drive C for good.

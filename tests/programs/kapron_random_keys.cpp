@@ -18,10 +18,6 @@ using records::JournalRecord;
 constexpr std::size_t kJournalLength = records::kJournalRecordLength;
 constexpr std::size_t kCustomerLength = records::kCustomerRecordLength;
 
-std::span<const std::uint8_t> asBytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 std::vector<CustomerRecord> customers() {
     return {customerRecord(1, "ADAMS, ALBERT", 12.5f), customerRecord(2, "SMITH, JOHN", 100),
             customerRecord(0, "SMYTHE, GONE", 5), customerRecord(4, "SMALL, ANN"),
@@ -83,8 +79,8 @@ std::vector<std::string> kapronFileFaults(const TestStore& before, const TestSto
     const int oldCount = before.control().journalCount;
     const int newCount = after.control().journalCount;
     if (newControl.size() != oldControl.size()) return {"CONTROL.DAT changed its length"};
-    if (newControl.substr(0, 106) != oldControl.substr(0, 106) ||
-        newControl.substr(108) != oldControl.substr(108))
+    if (withoutField(newControl, records::controlRecordFields, "journalCount") !=
+        withoutField(oldControl, records::controlRecordFields, "journalCount"))
         fault("CONTROL.DAT changed beyond the journal count");
 
     const std::string oldJournal = before.read("JOURNAL.DAT");
@@ -103,9 +99,9 @@ std::vector<std::string> kapronFileFaults(const TestStore& before, const TestSto
         ++balancesChanged;
         const CustomerRecord c = records::decodeCustomerRecord(asBytes(was));
         if (!records::isInUse(c, n)) fault("customer record " + std::to_string(n) + " changed");
-        was.replace(104, 4, 4, '\0');
-        now.replace(104, 4, 4, '\0');
-        if (was != now) fault("customer " + std::to_string(n) + " changed beyond its balance");
+        if (withoutField(was, records::customerRecordFields, "balance") !=
+            withoutField(now, records::customerRecordFields, "balance"))
+            fault("customer " + std::to_string(n) + " changed beyond its balance");
     }
     // Every posting that changes a balance also adds its entry to the journal.
     if (balancesChanged > newCount - oldCount)

@@ -2,7 +2,9 @@
 #include "records/control_record.h"
 #include "records/customer_record.h"
 #include "records/journal_record.h"
+#include "support/case_name.h"
 #include "support/in_process.h"
+#include "support/key_steps.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -18,8 +20,10 @@ namespace {
 using records::CustomerRecord;
 using records::JournalRecord;
 using testsupport::customerRecord;
-using testsupport::recordBytes;
+using testsupport::encodedRecords;
+using testsupport::keys;
 using testsupport::recordFile;
+using testsupport::repeat;
 using testsupport::TestStore;
 
 constexpr std::size_t kJournalLength = records::kJournalRecordLength;
@@ -99,23 +103,6 @@ std::unique_ptr<TestStore> makeStore(Shape shape, std::string_view machineSettin
     return store;
 }
 
-std::string bytesOf(const JournalRecord& j) {
-    const auto bytes = records::encodeJournalRecord(j);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// The files as they stood, for telling what a run changed.
-struct Files {
-    std::string journal;
-    std::string customers;
-    std::string control;
-    std::string index;
-
-    explicit Files(const TestStore& store)
-        : journal(store.read("JOURNAL.DAT")), customers(store.read("CUSTFILE.DAT")),
-          control(store.read("CONTROL.DAT")), index(store.read("FILEKEYS.DAT")) {}
-};
-
 struct Scenario {
     const char* name;
     Shape shape;
@@ -135,21 +122,6 @@ const std::string kTitle = "    S A L E S  J O U R N A L  F I L E  M A I N T E N
 const std::string kShortTitle = "    S A L E S  J O U R N A L  F I L E";
 const std::string kHeading = "DATE  CUST#  INV# M.CHARGE VISA   CASH CHEQUE CHARGE  SALES   TAX";
 const std::string kSelection = "               Selection ?";
-
-// A key script written step by step; line ends in a script are not keys.
-std::string keys(std::initializer_list<std::string_view> steps) {
-    std::string script;
-    for (std::string_view step : steps)
-        script.append(step).append("\n");
-    return script;
-}
-
-std::string repeat(std::string_view step, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i)
-        script.append(step);
-    return script;
-}
 
 // A line of the journal as the entry line shows it.
 const std::string kLine1 = "11/ 1    1   1001   0.00   0.00  10.00   0.00   0.00   0.00  0.70";
@@ -410,44 +382,26 @@ class KapronScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(KapronScenario, Runs) {
     const Scenario& s = GetParam();
     auto store = makeStore(s.shape, s.machineSettings);
-    const Files before(*store);
+    const auto before = testsupport::readStoreFiles(
+        *store, {"JOURNAL.DAT", "CUSTFILE.DAT", "CONTROL.DAT", "FILEKEYS.DAT"});
     auto run = testsupport::runScenario(store->machine(), "KAPRON", s.keys, s.clock);
 
-    EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    testsupport::expectRows(run, s.rows);
-
-    const Files after(*store);
-    EXPECT_EQ(store->control().journalCount, s.journalCount);
-    records::ControlRecord control = store->control();
-    control.journalCount =
-        records::decodeControlRecord(
-            std::span(reinterpret_cast<const std::uint8_t*>(before.control.data()),
-                      before.control.size()))
-            .journalCount;
-    const auto controlBytes = records::encodeControlRecord(control);
-    EXPECT_EQ(std::string(controlBytes.begin(), controlBytes.end()), before.control)
-        << "the control record changed beyond its journal count";
-
-    std::map<int, std::string> entries;
-    for (const auto& [n, j] : s.entries)
-        entries[n] = bytesOf(j);
-    testsupport::expectOnlyTheseRecords(before.journal, after.journal, kJournalLength, entries,
-                                        "JOURNAL.DAT");
-
-    std::map<int, std::string> balances;
+    testsupport::expectRun(run, s.outcome, s.rows);
+    std::map<int, CustomerRecord> balances;
     for (const auto& [n, balance] : s.balances) {
-        CustomerRecord c = customers()[static_cast<std::size_t>(n - 1)];
-        c.balance = balance;
-        const auto bytes = records::encodeCustomerRecord(c);
-        balances[n] = std::string(bytes.begin(), bytes.end());
+        balances[n] = customers()[static_cast<std::size_t>(n - 1)];
+        balances[n].balance = balance;
     }
-    testsupport::expectOnlyTheseRecords(before.customers, after.customers, kCustomerLength,
-                                        balances, "CUSTFILE.DAT");
-    EXPECT_EQ(after.index, before.index);
+    testsupport::expectOnlyWrites(
+        before, *store,
+        {.counter = "journalCount",
+         .count = s.journalCount,
+         .records = {{"JOURNAL.DAT", {kJournalLength, encodedRecords(s.entries, records::encodeJournalRecord)}},
+                     {"CUSTFILE.DAT", {kCustomerLength, encodedRecords(balances, records::encodeCustomerRecord)}}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kapron, KapronScenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 // Messages that stand on the screen only during the brief pause that follows them.
 struct PauseCase {
@@ -469,10 +423,7 @@ TEST_P(KapronPause, ShowsTheMessage) {
     auto store = makeStore(c.shape);
     auto run = testsupport::runHeadlessInProcess(store->machine(), "KAPRON", c.keys);
     EXPECT_EQ(run.outcome.line, c.outcome);
-    std::vector<std::string> row16;
-    for (const auto& rows : run.pauses)
-        row16.push_back(rows.at(15));
-    EXPECT_EQ(row16, c.row16AtPauses);
+    EXPECT_EQ(testsupport::rowAtEachPause(run, 16), c.row16AtPauses);
 }
 
 const std::string kCaution = "*** CAUTION *** SYSTEM INTERACTIVE MODE NOT IN USE";
@@ -493,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"NotFoundInAPosting", Shape::Standard,
                   keys({"4", "3{Enter}", "0{Enter}", "ZZ{Enter}"}),
                   {kCaution, "3 NOT FOUND !!!", "ZZ NOT FOUND !!!"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "programs/lormat_stores.h"
 #include "records/customer_record.h"
 #include "support/test_store.h"
-#include "tools/check_command.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,19 +12,6 @@ namespace vantro::testsupport {
 namespace {
 
 constexpr std::size_t kCustomerLength = records::kCustomerRecordLength;
-
-std::span<const std::uint8_t> asBytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-// The store check's findings, or nothing when the store is sound.
-std::string checkFindings(const TestStore& store) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status =
-        tools::runCheckCommand({"--machine", store.machine().string()}, out, err);
-    return status == 0 ? std::string() : out.str() + err.str();
-}
 
 } // namespace
 
@@ -76,8 +61,8 @@ std::vector<std::string> lormatFileFaults(const TestStore& before, const TestSto
         if (recordBytes(now, kCustomerLength, n).substr(104, 4) != old.substr(104, 4))
             fault(where + " changed its balance");
     }
-    if (checkFindings(before).empty()) {
-        if (const std::string found = checkFindings(after); !found.empty())
+    if (before.checkFindings().empty()) {
+        if (const std::string found = after.checkFindings(); !found.empty())
             fault("the store check finds: " + found);
     }
     return faults;

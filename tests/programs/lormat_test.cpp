@@ -3,6 +3,7 @@
 #include "records/customer_record.h"
 #include "records/key_index.h"
 #include "records/memory_record_io.h"
+#include "support/key_steps.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -16,20 +17,20 @@ namespace vantro {
 namespace {
 
 using records::CustomerRecord;
+using testsupport::enters;
 using testsupport::TestStore;
 
 constexpr std::size_t kCustomerLength = records::kCustomerRecordLength;
 
 std::string bytesOf(const CustomerRecord& c) {
-    const auto bytes = records::encodeCustomerRecord(c);
-    return {bytes.begin(), bytes.end()};
+    return testsupport::toString(records::encodeCustomerRecord(c));
 }
 
 // Every record number the chain of the customer names' letter files, empty slots left out.
 std::vector<int> chain(const TestStore& store, char letter) {
     const std::string index = store.read("FILEKEYS.DAT");
     records::MemoryRecordIo io;
-    io.open(1, records::kKeyBlockLength, {index.begin(), index.end()});
+    io.open(1, records::kKeyBlockLength, testsupport::toBytes(index));
     std::vector<int> filed;
     for (std::int16_t n :
          records::listKeys(io, 1, records::customerNameSection, records::keyLetterIndex(letter)))
@@ -37,20 +38,9 @@ std::vector<int> chain(const TestStore& store, char letter) {
     return filed;
 }
 
-std::string checkOutput(const TestStore& store) {
-    auto check = testsupport::runVantro({"check", "--machine", store.machine().string()});
-    return check.exitStatus == 0 ? std::string() : check.out + check.err;
-}
-
 // The ten fields of the form as typed, then Y at "Correct (Y/N)? Y".
 const std::string kNewJones = "jones, mary{Enter}12 Main St{Enter}Toronto ON{Enter}M5V2T6"
                               "5551234{Enter}12{Enter}{Enter}R1{Enter}{Enter}{Enter}{Enter}";
-std::string enters(int n) {
-    std::string keys;
-    for (int i = 0; i < n; ++i)
-        keys += "{Enter}";
-    return keys;
-}
 // After the name: the nine other fields kept, then Y at "Correct (Y/N)? Y".
 const std::string kKeepTheRest = enters(10);
 
@@ -160,14 +150,12 @@ TEST(Lormat, AddChangeDeleteAndRefusalsWriteExactlyTheirBytes) {
         testsupport::writeLormatStore(store);
         const std::string customersBefore = store.read("CUSTFILE.DAT");
         auto run = testsupport::runScenario(store.machine(), "LORMAT", s.keys);
-        EXPECT_EQ(run.result.lastErrorLine(), "ended: waiting for a key in LORMAT")
-            << testsupport::screensOf(run);
-        testsupport::expectRows(run, s.rows);
+        testsupport::expectRun(run, "ended: waiting for a key in LORMAT", s.rows);
         testsupport::expectOnlyTheseRecords(customersBefore, store.read("CUSTFILE.DAT"),
                                             kCustomerLength, s.written, "CUSTFILE.DAT");
         for (const auto& [letter, numbers] : s.chains)
             EXPECT_EQ(chain(store, letter), numbers) << letter;
-        EXPECT_EQ(checkOutput(store), "");
+        EXPECT_EQ(store.checkFindings(), "");
     }
 }
 
@@ -180,7 +168,7 @@ TEST(Lormat, AnEmptyCustomerFileStartsAtAdd) {
     first.customerNumber = 1;
     EXPECT_EQ(store.read("CUSTFILE.DAT"), bytesOf(first));
     EXPECT_EQ(chain(store, 'J'), std::vector<int>{1});
-    EXPECT_EQ(checkOutput(store), "");
+    EXPECT_EQ(store.checkFindings(), "");
 }
 
 TEST(Lormat, The127thNameOfALetterGoesIntoANewBlockAtTheEnd) {
@@ -197,7 +185,7 @@ TEST(Lormat, The127thNameOfALetterGoesIntoANewBlockAtTheEnd) {
         EXPECT_EQ(chain(store, 'K'), expected);
         // A full chain grows by one block at the end of the file, linked from its last.
         EXPECT_EQ(index.size(), indexBefore.size() + (count == 126 ? 254u : 0u));
-        EXPECT_EQ(checkOutput(store), "");
+        EXPECT_EQ(store.checkFindings(), "");
     }
 }
 
@@ -226,7 +214,7 @@ TEST(Lormat, AFullFileOrDiskWritesNothing) {
         EXPECT_EQ(run.result.lastErrorLine(), c.outcome);
         EXPECT_EQ(store.read("CUSTFILE.DAT"), customers);
         EXPECT_EQ(store.read("FILEKEYS.DAT"), index + c.extraIndexBytes);
-        EXPECT_EQ(checkOutput(store), "");
+        EXPECT_EQ(store.checkFindings(), "");
     }
 
     TestStore full;

@@ -14,11 +14,6 @@ namespace vantro::testsupport {
 namespace {
 
 constexpr std::size_t kSalesLength = records::kSalesItemRecordLength;
-constexpr std::size_t kCountOffset = 104; // salesRecordCount in the control record
-
-std::span<const std::uint8_t> asBytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 } // namespace
 
@@ -43,8 +38,8 @@ std::vector<std::string> melvorFileFaults(const TestStore& before, const TestSto
     const std::string oldControl = before.read("CONTROL.DAT");
     const std::string newControl = after.read("CONTROL.DAT");
     if (newControl.size() != oldControl.size()) return {"CONTROL.DAT changed its length"};
-    if (newControl.substr(0, kCountOffset) != oldControl.substr(0, kCountOffset) ||
-        newControl.substr(kCountOffset + 2) != oldControl.substr(kCountOffset + 2))
+    if (withoutField(newControl, records::controlRecordFields, "salesRecordCount") !=
+        withoutField(oldControl, records::controlRecordFields, "salesRecordCount"))
         fault("CONTROL.DAT changed beyond the sales record count");
     const int oldCount = before.control().salesRecordCount;
     const int newCount = after.control().salesRecordCount;

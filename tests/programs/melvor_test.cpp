@@ -3,7 +3,9 @@
 #include "records/customer_record.h"
 #include "records/inventory_record.h"
 #include "records/sales_item_record.h"
+#include "support/case_name.h"
 #include "support/in_process.h"
+#include "support/key_steps.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -18,8 +20,9 @@ namespace {
 
 using records::SalesItemRecord;
 using testsupport::customerRecord;
-using testsupport::recordBytes;
+using testsupport::encodedRecords;
 using testsupport::recordFile;
+using testsupport::repeat;
 using testsupport::TestStore;
 
 constexpr std::size_t kSalesLength = records::kSalesItemRecordLength;
@@ -127,23 +130,6 @@ std::unique_ptr<TestStore> makeStore(Shape shape, std::string_view machineSettin
     return store;
 }
 
-std::string bytesOf(const SalesItemRecord& s) {
-    const auto bytes = records::encodeSalesItemRecord(s);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// The files as they stood, for telling what a run changed.
-struct Files {
-    std::string sales;
-    std::string control;
-    std::string customers;
-    std::string inventory;
-
-    explicit Files(const TestStore& store)
-        : sales(store.read("SUBINV.DAT")), control(store.read("CONTROL.DAT")),
-          customers(store.read("CUSTFILE.DAT")), inventory(store.read("INVENTRY.DAT")) {}
-};
-
 struct Scenario {
     const char* name;
     Shape shape;
@@ -174,13 +160,6 @@ const std::string kLine5 = " 7/ 4/85      1     Sold             7.25      2    
 const std::string kNewLine = " 7/ 5/85      0     B                0.00      0      0  7/ 6/85";
 const std::string kNewLineAsked =
     " _/ 5/85      0     B                0.00      0      0  7/ 6/85";
-
-std::string repeat(std::string_view step, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i)
-        script.append(step);
-    return script;
-}
 
 // Enter on every field of a line and at "Correct (Y/N)?".
 const std::string kEnterLine = repeat("{Enter}", 12);
@@ -380,34 +359,24 @@ class MelvorScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(MelvorScenario, Runs) {
     const Scenario& s = GetParam();
     auto store = makeStore(s.shape, s.machineSettings);
-    const Files before(*store);
+    const auto before = testsupport::readStoreFiles(
+        *store, {"SUBINV.DAT", "CONTROL.DAT", "CUSTFILE.DAT", "INVENTRY.DAT"});
     auto run = testsupport::runScenario(store->machine(), "MELVOR", s.keys, s.clock);
 
-    EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    testsupport::expectRows(run, s.rows);
-
-    const Files after(*store);
-    records::ControlRecord control = store->control();
-    EXPECT_EQ(control.salesRecordCount, s.salesRecordCount);
-    control.salesRecordCount = static_cast<std::int16_t>(countOf(s.shape));
-    const auto controlBytes = records::encodeControlRecord(control);
-    EXPECT_EQ(std::string(controlBytes.begin(), controlBytes.end()), before.control)
-        << "the control record changed beyond its sales record count";
-
-    std::map<int, std::string> written;
-    for (const auto& [n, sale] : s.written)
-        written[n] = bytesOf(sale);
-    testsupport::expectOnlyTheseRecords(before.sales, after.sales, kSalesLength, written,
-                                        "SUBINV.DAT");
-    EXPECT_EQ(after.customers, before.customers);
-    EXPECT_EQ(after.inventory, before.inventory);
+    testsupport::expectRun(run, s.outcome, s.rows);
+    testsupport::expectOnlyWrites(
+        before, *store,
+        {.counter = "salesRecordCount",
+         .count = s.salesRecordCount,
+         .records = {{"SUBINV.DAT",
+                      {kSalesLength, encodedRecords(s.written, records::encodeSalesItemRecord)}}}});
     if (s.machineSettings.starts_with("printer")) {
         EXPECT_TRUE(store->printedLines().empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Melvor, MelvorScenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 // The report of 130 sales, ten of them purged: pages of 58, 58 and 4 sales lines, each
 // page ended by a form feed, under the letterhead and the page headings.
@@ -460,10 +429,7 @@ TEST_P(MelvorPause, ShowsTheMessage) {
     auto store = makeStore(c.shape);
     auto run = testsupport::runHeadlessInProcess(store->machine(), "MELVOR", c.keys);
     EXPECT_EQ(run.outcome.line, kWaiting);
-    std::vector<std::string> row16;
-    for (const auto& rows : run.pauses)
-        row16.push_back(rows.at(15));
-    EXPECT_EQ(row16, c.row16AtPauses);
+    EXPECT_EQ(testsupport::rowAtEachPause(run, 16), c.row16AtPauses);
 }
 
 const std::string kCaution = "*** CAUTION *** SYSTEM INTERACTIVE MODE NOT IN USE";
@@ -480,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"NoDataOnceEverySaleIsPurged", Shape::AllPurged, "2", {kCaution, kNoData}},
         PauseCase{"SalesFileFull", Shape::FullCount, "1" + kEnterLine,
                   {kCaution, "SALES FILE FULL !!!"}}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::caseName);
 // clang-format on
 
 } // namespace

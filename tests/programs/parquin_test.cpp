@@ -2,6 +2,7 @@
 #include "customer_listing/listing_steps.h"
 #include "records/control_record.h"
 #include "records/customer_record.h"
+#include "support/case_name.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -286,20 +287,17 @@ class ParquinScenario : public ::testing::TestWithParam<Scenario> {};
 TEST_P(ParquinScenario, Runs) {
     const Scenario& s = GetParam();
     auto store = makeStore(s.shape, s.machineSettings);
-    const std::string customersBefore = store->read("CUSTFILE.DAT");
-    const std::string indexBefore = store->read("FILEKEYS.DAT");
+    const auto before = testsupport::readStoreFiles(*store, {"CUSTFILE.DAT", "FILEKEYS.DAT"});
     auto run = testsupport::runScenario(store->machine(), "PARQUIN", s.keys);
 
-    EXPECT_EQ(run.result.lastErrorLine(), s.outcome);
-    testsupport::expectRows(run, s.rows);
+    testsupport::expectRun(run, s.outcome, s.rows);
     EXPECT_EQ(listedNumbers(store->printedLines()), s.printed);
     // The program only reads.
-    EXPECT_EQ(store->read("CUSTFILE.DAT"), customersBefore);
-    EXPECT_EQ(store->read("FILEKEYS.DAT"), indexBefore);
+    testsupport::expectOnlyWrites(before, *store, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Parquin, ParquinScenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 std::string codes(std::int16_t leadIn, std::int16_t code) {
     return {static_cast<char>(leadIn), static_cast<char>(code)};

@@ -3,12 +3,10 @@
 
 #include "records/inventory_record.h"
 #include "support/test_store.h"
-#include "tools/check_command.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,20 +15,11 @@ namespace {
 
 constexpr std::size_t kItemLength = records::kInventoryRecordLength;
 
-std::string inventoryOf(const TestStore& store) {
-    return readFile(store.onDrive(store.control().inventoryDrive, "INVENTRY.DAT"));
-}
-
-records::InventoryRecord decoded(const std::string& bytes) {
-    return records::decodeInventoryRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-}
-
 // How many items in use share their item number with another one, capitals or not.
 std::size_t sharedItemNumbers(const std::string& file) {
     std::multiset<std::string> numbers;
-    for (std::size_t at = 0; at + kItemLength <= file.size(); at += kItemLength) {
-        const records::InventoryRecord item = decoded(file.substr(at, kItemLength));
+    for (const records::InventoryRecord& item :
+         decodeRecords(file, kItemLength, records::decodeInventoryRecord)) {
         if (records::isDeleted(item) || records::isEmpty(item)) continue;
         std::string number = item.itemNumber;
         std::ranges::transform(number, number.begin(), [](unsigned char c) {
@@ -42,12 +31,6 @@ std::size_t sharedItemNumbers(const std::string& file) {
     for (const std::string& number : numbers)
         if (numbers.count(number) > 1) ++shared;
     return shared;
-}
-
-std::string checkFindings(const TestStore& store) {
-    std::ostringstream out, err;
-    if (tools::runCheckCommand({"--machine", store.machine().string()}, out, err) == 0) return {};
-    return out.str() + err.str();
 }
 
 // What the appended record n must be: a new item with no sales yet.
@@ -80,21 +63,22 @@ std::vector<StoreShape> solvikStoreShapes() {
 // rebuild makes of the files, so the store check stays clean.
 std::vector<std::string> solvikFileFaults(const TestStore& before, const TestStore& after) {
     std::vector<std::string> faults;
-    const std::string was = inventoryOf(before);
-    const std::string now = inventoryOf(after);
+    const std::string was = before.readInventory();
+    const std::string now = after.readInventory();
     if (now.size() < was.size())
         faults.push_back("INVENTRY.DAT went from " + std::to_string(was.size()) + " to " +
                          std::to_string(now.size()) + " bytes");
     for (std::size_t at = was.size(); at + kItemLength <= now.size(); at += kItemLength)
-        checkNewItem(decoded(now.substr(at, kItemLength)), at / kItemLength + 1, faults);
+        checkNewItem(records::decodeInventoryRecord(asBytes(now).subspan(at, kItemLength)),
+                     at / kItemLength + 1, faults);
     if (sharedItemNumbers(now) > sharedItemNumbers(was))
         faults.push_back("an item number in use is given to a second item");
     for (const char* name : {"CONTROL.DAT", "CUSTFILE.DAT", "JOURNAL.DAT", "SUBINV.DAT"})
         for (char drive : {'A', 'B', 'C'})
             if (readFile(before.onDrive(drive, name)) != readFile(after.onDrive(drive, name)))
                 faults.push_back(std::string(1, drive) + ":" + name + " changed");
-    if (const std::string findings = checkFindings(after);
-        !findings.empty() && checkFindings(before).empty())
+    if (const std::string findings = after.checkFindings();
+        !findings.empty() && before.checkFindings().empty())
         faults.push_back("the store check finds:\n" + findings);
     return faults;
 }

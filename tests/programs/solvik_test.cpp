@@ -6,16 +6,16 @@
 #include "records/key_index.h"
 #include "records/memory_record_io.h"
 #include "records/sales_item_record.h"
+#include "support/case_name.h"
+#include "support/key_steps.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
-#include "tools/check_command.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,10 +24,15 @@ namespace {
 
 using records::InventoryRecord;
 using records::KeySection;
+using testsupport::asBytes;
+using testsupport::enters;
+using testsupport::keys;
 using testsupport::recordBytes;
 using testsupport::recordFile;
 using testsupport::SnapRow;
 using testsupport::TestStore;
+using testsupport::toBytes;
+using testsupport::toString;
 
 constexpr std::size_t kItemLength = records::kInventoryRecordLength;
 constexpr std::size_t kBlockLength = records::kKeyBlockLength;
@@ -99,11 +104,10 @@ std::string salesFile() {
 // The index as the rebuild makes it from the inventory.
 std::string rebuiltIndex(const std::string& inventoryFile) {
     records::MemoryRecordIo io;
-    io.open(1, kItemLength, std::vector<std::uint8_t>(inventoryFile.begin(), inventoryFile.end()));
+    io.open(1, kItemLength, toBytes(inventoryFile));
     records::IndexBuilder builder(records::KeptRecords{});
     builder.fileInventory(io, 1, [](const records::FiledKey&) {});
-    const auto& bytes = builder.bytes();
-    return std::string(bytes.begin(), bytes.end());
+    return toString(builder.bytes());
 }
 
 std::unique_ptr<TestStore> makeStore(const std::string& inventoryFile) {
@@ -117,28 +121,14 @@ std::unique_ptr<TestStore> makeStore(const std::string& inventoryFile) {
     return store;
 }
 
-// What `vantro check` says of the store; empty when it is sound.
-std::string checkFindings(const TestStore& store) {
-    std::ostringstream out, err;
-    const int status =
-        tools::runCheckCommand({"--machine", store.machine().string()}, out, err);
-    return status == 0 ? std::string() : out.str() + err.str();
-}
-
 // An edit of the inventory file's bytes: one field of record n, or a record appended.
 using Edit = std::function<void(std::string&)>;
 
-const records::FieldSpec<InventoryRecord>& field(std::string_view name) {
-    return *std::ranges::find(records::inventoryRecordFields, name,
-                              &records::FieldSpec<InventoryRecord>::name);
-}
-
 Edit setField(int n, std::string_view name, const InventoryRecord& values) {
     return [=](std::string& file) {
-        const auto bytes = records::encodeInventoryRecord(values);
-        const auto& f = field(name);
+        const auto& f = testsupport::fieldNamed(records::inventoryRecordFields, name);
         file.replace((n - 1) * kItemLength + f.offset, f.width,
-                     reinterpret_cast<const char*>(bytes.data()) + f.offset, f.width);
+                     toString(records::encodeInventoryRecord(values)), f.offset, f.width);
     };
 }
 
@@ -156,8 +146,7 @@ Edit count(int n, std::string_view name, std::int16_t value) {
 
 Edit appended(const InventoryRecord& record) {
     return [=](std::string& file) {
-        const auto bytes = records::encodeInventoryRecord(record);
-        file.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        file += toString(records::encodeInventoryRecord(record));
     };
 }
 
@@ -189,21 +178,6 @@ struct Scenario {
 
 void PrintTo(const Scenario& s, std::ostream* out) {
     *out << s.name;
-}
-
-std::string keys(std::initializer_list<std::string_view> steps) {
-    std::string script;
-    for (std::string_view step : steps)
-        script.append(step).append("\n");
-    return script;
-}
-
-// Enter at n fields in a row: each keeps its lead.
-std::string enters(int n) {
-    std::string script;
-    for (int i = 0; i < n; ++i)
-        script += "{Enter}";
-    return script;
 }
 
 InventoryRecord dune() {
@@ -318,12 +292,11 @@ TEST_P(SolvikScenario, WritesOnlyWhatItShould) {
     const std::string indexBefore = store->read("FILEKEYS.DAT");
     const std::string salesBefore = store->read("SUBINV.DAT");
     // Item 2's unusual price C is the store's one finding, before and after.
-    const std::string findingsBefore = checkFindings(*store);
+    const std::string findingsBefore = store->checkFindings();
     ASSERT_NE(findingsBefore.find("record 2: priceC is an unusual zero"), std::string::npos);
     auto run = testsupport::runScenario(store->machine(), "SOLVIK", s.keys);
 
-    EXPECT_EQ(run.result.lastErrorLine(), s.outcome) << testsupport::screensOf(run);
-    testsupport::expectRows(run, s.rows);
+    testsupport::expectRun(run, s.outcome, s.rows);
 
     std::string inventoryExpected = inventoryBefore;
     for (const Edit& edit : s.inventoryEdits)
@@ -334,11 +307,11 @@ TEST_P(SolvikScenario, WritesOnlyWhatItShould) {
         applySlot(indexExpected, slot);
     EXPECT_EQ(store->read("FILEKEYS.DAT"), indexExpected);
     EXPECT_EQ(store->read("SUBINV.DAT"), salesBefore);
-    EXPECT_EQ(checkFindings(*store), findingsBefore);
+    EXPECT_EQ(store->checkFindings(), findingsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solvik, SolvikScenario, ::testing::ValuesIn(scenarios()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 // A line of the re-order report.
 std::string reorderLine(const char* number, const char* description, int stock, int point,
@@ -455,10 +428,7 @@ TEST(Solvik, ANewItemIsAtOnceChangedByTheGlobalUpdate) {
                                               "7{Enter}"}));
     const std::string added = recordBytes(store->read("INVENTRY.DAT"), kItemLength, 7);
     ASSERT_EQ(added.size(), kItemLength);
-    EXPECT_EQ(records::decodeInventoryRecord(std::span(
-                  reinterpret_cast<const std::uint8_t*>(added.data()), added.size()))
-                  .unitCost,
-              9.0f);
+    EXPECT_EQ(records::decodeInventoryRecord(asBytes(added)).unitCost, 9.0f);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "records/inventory_record.h"
 #include "support/test_store.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,9 @@ using records::InventoryRecord;
 
 constexpr std::size_t kItemLength = records::kInventoryRecordLength;
 
-std::string inventoryOf(const TestStore& store) {
-    return readFile(store.onDrive(store.control().inventoryDrive, "INVENTRY.DAT"));
-}
-
 // The record with every field this program may change cleared.
 InventoryRecord untouchable(const std::string& bytes) {
-    InventoryRecord item = records::decodeInventoryRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    InventoryRecord item = records::decodeInventoryRecord(asBytes(bytes));
     item.unitCost = item.priceA = item.priceB = item.priceC = 0;
     item.taxRate = item.mtdUnitsSold = item.ytdUnitsSold = 0;
     item.mtdSalesAmount = item.ytdSalesAmount = 0;
@@ -46,8 +40,8 @@ std::vector<StoreShape> triskaStoreShapes() {
 // counters may change.
 std::vector<std::string> triskaFileFaults(const TestStore& before, const TestStore& after) {
     std::vector<std::string> faults;
-    const std::string was = inventoryOf(before);
-    const std::string now = inventoryOf(after);
+    const std::string was = before.readInventory();
+    const std::string now = after.readInventory();
     if (now.size() != was.size()) {
         faults.push_back("INVENTRY.DAT went from " + std::to_string(was.size()) + " to " +
                          std::to_string(now.size()) + " bytes");

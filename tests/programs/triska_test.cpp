@@ -4,9 +4,10 @@
 #include "platform/pc/machine.h"
 #include "records/control_record.h"
 #include "records/inventory_record.h"
-#include "suite/all_programs.h"
 #include "suite/supervisor.h"
+#include "support/case_name.h"
 #include "support/in_process.h"
+#include "support/key_steps.h"
 #include "support/scenario.h"
 #include "support/test_store.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +25,7 @@ namespace vantro {
 namespace {
 
 using records::InventoryRecord;
+using testsupport::keys;
 using testsupport::recordFile;
 using testsupport::TestStore;
 
@@ -117,14 +118,6 @@ void unchanged(Inventory&) {}
 void depreciatedByTen(Inventory& items) {
     items[0].unitCost = 18;
     items[2].unitCost = 36;
-}
-
-// A key script written step by step; line ends in a script are not keys.
-std::string keys(std::initializer_list<std::string_view> steps) {
-    std::string script;
-    for (std::string_view step : steps)
-        script.append(step).append("\n");
-    return script;
 }
 
 // A replacement over the whole record range.
@@ -252,10 +245,7 @@ TEST_P(TriskaCase, Runs) {
     auto run = testsupport::runHeadlessInProcess(store->machine(), "TRISKA", c.keys);
 
     EXPECT_EQ(run.outcome.line, c.outcome);
-    std::vector<std::string> row16;
-    for (const auto& rows : run.pauses)
-        row16.push_back(rows.at(15));
-    EXPECT_EQ(row16, c.row16AtPauses);
+    EXPECT_EQ(testsupport::rowAtEachPause(run, 16), c.row16AtPauses);
 
     Inventory expected = before;
     c.change(expected);
@@ -263,7 +253,7 @@ TEST_P(TriskaCase, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Triska, TriskaCase, ::testing::ValuesIn(cases()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 // A screen or printer row: each text at its column, blanks between.
 std::string row(std::initializer_list<std::pair<int, std::string_view>> parts) {
@@ -369,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
     Triska, TriskaPaging,
     ::testing::Values(PagingCase{"SixtyWithTwoDeleted", manyItems(60, {7, 40}), {53, 5}, done(58)},
                       PagingCase{"ExactlyFiftyThree", manyItems(53), {53, 0}, done(53)}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testsupport::caseName);
 
 // The record display as the last record stands at the count of entries done.
 TEST(TriskaDisplay, DerivedFigures) {
@@ -441,17 +431,11 @@ namespace vantro {
 namespace {
 
 // Screens at the questions, snapshot by snapshot.
-struct ScreenRow {
-    int snap; // from 1; 0 is the screen at the end
-    int row;
-    std::string text;
-};
-
 struct ScreenCase {
     const char* name;
     std::string keys;
     std::string outcome;
-    std::vector<ScreenRow> rows;
+    std::vector<testsupport::SnapRow> rows;
     std::string machineSettings = {};
 };
 
@@ -506,19 +490,11 @@ TEST_P(TriskaScreen, Shows) {
     const ScreenCase& c = GetParam();
     auto store = makeStore(replacementItems(), c.machineSettings);
     auto run = testsupport::runScenario(store->machine(), "TRISKA", c.keys);
-    EXPECT_EQ(run.result.lastErrorLine(), c.outcome);
-    ASSERT_FALSE(run.snapshots.empty());
-    for (const ScreenRow& r : c.rows) {
-        const std::size_t index =
-            r.snap == 0 ? run.snapshots.size() : static_cast<std::size_t>(r.snap);
-        ASSERT_LE(index, run.snapshots.size()) << "snap " << r.snap;
-        EXPECT_EQ(run.snapshots[index - 1].row(r.row), r.text)
-            << "snap " << r.snap << " row " << r.row;
-    }
+    testsupport::expectRun(run, c.outcome, c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Triska, TriskaScreen, ::testing::ValuesIn(screenCases()),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         testsupport::caseName);
 
 } // namespace
 } // namespace vantro
@@ -561,13 +537,8 @@ InterruptedRun depreciateOnFailingDrive(const Inventory& items, int changesBefor
     control.inventoryDrive = 'B';
     store.setControl(control);
     const std::filesystem::path file = store.onDrive('B', "INVENTRY.DAT");
-    std::ofstream(file, std::ios::binary) << recordFile(items, records::encodeInventoryRecord);
+    testsupport::writeFile(file, recordFile(items, records::encodeInventoryRecord));
 
-    static const suite::ProgramRegistry registry = [] {
-        suite::ProgramRegistry r;
-        suite::registerAllPrograms(r);
-        return r;
-    }();
     FailingDriveBackend backend("8"
                                 "10{Enter}",
                                 file.parent_path(), changesBefore);
@@ -575,7 +546,7 @@ InterruptedRun depreciateOnFailingDrive(const Inventory& items, int changesBefor
     {
         platform::Machine machine(store.machine(), platform::loadMachineConfig(store.machine()),
                                   backend, platform::Clock(store.machine(), "11-30-2026 18:00:00"));
-        suite::Supervisor supervisor(machine, registry, true);
+        suite::Supervisor supervisor(machine, testsupport::allPrograms(), true);
         run.outcome = supervisor.run("TRISKA").line;
         backend.finish();
     }

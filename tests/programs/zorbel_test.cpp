@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -537,7 +536,7 @@ TEST(Zorbel, PeriodOnADisketteInstallationTakesTheArchivedDaysApart) {
                                 setBytes(categorySet({{'A', 10, 25}}, {}, 140)) +
                                 setBytes(categorySet({{'A', 15, 37.5f}, {'B', 1, 2}}, {}, 141)) +
                                 setBytes(categorySet({{'A', 22, 55}, {'B', 3, 6}}, {}, 143));
-    std::ofstream(s.archive(), std::ios::binary) << archive;
+    testsupport::writeFile(s.archive(), archive);
 
     // From 21 May (day 141): the set of day 143 less that of day 140.
     auto r = run(s, "P05/21/8605/23/86.03{Enter}.04{Enter}{Snap}x{Snap}x");
@@ -641,7 +640,7 @@ TEST(Zorbel, AFullDiskNeverLeavesHalfASet) {
         // The archive diskette holds a zero set and one day; the next set does not fit.
         Store s(true);
         const std::string archive = setBytes(kZeroSet) + setBytes(kStoredYear);
-        std::ofstream(s.archive(), std::ios::binary) << archive;
+        testsupport::writeFile(s.archive(), archive);
         s.store.addMachineSettings("drive-A-free = 800");
         auto r = run(s, "S{Enter}{Enter}{Enter}{Enter}Yx");
         EXPECT_EQ(r.result.lastErrorLine(), "ended: start NEVRIK");

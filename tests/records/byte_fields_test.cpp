@@ -1,6 +1,7 @@
 #include "records/byte_fields.h"
 #include "records/mbf.h"
 #include "records/record_layout.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace vantro::records {
 namespace {
+
+using testsupport::toString;
 
 TEST(ByteFields, IntegersAreLittleEndianAndSigned) {
     const struct {
@@ -33,9 +36,9 @@ TEST(ByteFields, TextsAreBlankFilledOrCutAndReadAtFullWidth) {
     std::array<std::uint8_t, 7> buffer{};
     buffer.fill('#');
     putText(buffer, 1, 5, "AB");
-    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "#AB   #");
+    EXPECT_EQ(toString(buffer), "#AB   #");
     putText(buffer, 1, 5, "ABCDEFG");
-    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "#ABCDE#");
+    EXPECT_EQ(toString(buffer), "#ABCDE#");
 
     const std::array<std::uint8_t, 4> stored{'X', 0, ' ', 0};
     EXPECT_EQ(getText(stored, 0, 4), std::string("X\0 \0", 4));

@@ -1,5 +1,6 @@
 #include "records/customer_record.h"
 #include "records/memory_record_io.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace vantro::records {
 namespace {
+
+using testsupport::toBytes;
 
 void putBytes(std::vector<std::uint8_t>& bytes, std::size_t offset, const std::string& text) {
     std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -43,7 +46,7 @@ TEST(CustomerRecord, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(record.remarks3, "VIP     ");
 
     const auto encoded = encodeCustomerRecord(record);
-    EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), bytes);
+    EXPECT_EQ(toBytes(encoded), bytes);
 }
 
 TEST(CustomerRecord, CountIgnoresAnIncompleteLastRecord) {

@@ -1,4 +1,5 @@
 #include "records/inventory_record.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace vantro::records {
 namespace {
+
+using testsupport::toBytes;
 
 TEST(InventoryRecord, FieldsSitAtTheirOffsets) {
     std::vector<std::uint8_t> bytes;
@@ -52,7 +55,7 @@ TEST(InventoryRecord, FieldsSitAtTheirOffsets) {
               (std::vector<float>{10, 25, 1, 0.5f, 2, 4, 6, 8}));
     EXPECT_EQ(category(r), 'B');
     const auto encoded = encodeInventoryRecord(r);
-    EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), bytes);
+    EXPECT_EQ(toBytes(encoded), bytes);
 }
 
 TEST(InventoryRecord, CountIgnoresAnIncompleteLastRecord) {

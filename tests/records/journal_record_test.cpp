@@ -1,6 +1,7 @@
 #include "records/control_record.h"
 #include "records/journal_record.h"
 #include "records/memory_record_io.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace vantro::records {
 namespace {
+
+using testsupport::toBytes;
 
 TEST(JournalRecord, FieldsSitInStorageOrder) {
     // Customer 3, day 60, cash 10, invoice 0.5, charge -25, tax 1; the rest 0.
@@ -30,7 +33,7 @@ TEST(JournalRecord, FieldsSitInStorageOrder) {
     EXPECT_EQ(record.tax, 1.0f);
     EXPECT_EQ(record.sales, 0.0f);
     const auto encoded = encodeJournalRecord(record);
-    EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), bytes);
+    EXPECT_EQ(toBytes(encoded), bytes);
 }
 
 TEST(JournalRecord, PurgingClearsOnlyTheDate) {
@@ -103,7 +106,7 @@ TEST(JournalRecord, AppendWritesTheRecordBeforeTheCount) {
     settings.salesRecordCount = 9;
     const auto controlBefore = encodeControlRecord(settings);
     io.open(journal, kJournalRecordLength, std::vector<std::uint8_t>(36 * 3, 0xEE));
-    io.open(control, kControlRecordLength, {controlBefore.begin(), controlBefore.end()});
+    io.open(control, kControlRecordLength, toBytes(controlBefore));
 
     JournalRecord entry;
     entry.customerNumber = 4;

@@ -5,6 +5,7 @@
 #include "records/memory_change_target.h"
 #include "records/sale.h"
 #include "records/sales_item_record.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@
 namespace vantro::records {
 namespace {
 
-template <std::size_t N> std::vector<std::uint8_t> bytesOf(const std::array<std::uint8_t, N>& a) {
-    return {a.begin(), a.end()};
-}
+using testsupport::toBytes;
 
 InventoryRecord item(const char* number, const char* description, std::int16_t stock,
                      std::int16_t taxRate) {
@@ -62,11 +61,11 @@ class SaleStore : public ::testing::Test {
         control.salesItemDrive = control.customerDrive = control.inventoryDrive = 'C';
         control.journalCount = 1;
         control.salesRecordCount = 1;
-        store.files[files.control] = bytesOf(encodeControlRecord(control));
+        store.files[files.control] = toBytes(encodeControlRecord(control));
         files = saleFiles(control);
-        store.files[files.journal] = bytesOf(encodeJournalRecord(JournalRecord{}));
-        store.files[files.salesItems] = bytesOf(encodeSalesItemRecord(SalesItemRecord{}));
-        auto inventory = bytesOf(encodeInventoryRecord(item("M100", "A MOVIE", 4, 10)));
+        store.files[files.journal] = toBytes(encodeJournalRecord(JournalRecord{}));
+        store.files[files.salesItems] = toBytes(encodeSalesItemRecord(SalesItemRecord{}));
+        auto inventory = toBytes(encodeInventoryRecord(item("M100", "A MOVIE", 4, 10)));
         const auto second = encodeInventoryRecord(item("S7", "POPCORN", 50, 0));
         inventory.insert(inventory.end(), second.begin(), second.end());
         store.files[files.inventory] = inventory;
@@ -74,7 +73,7 @@ class SaleStore : public ::testing::Test {
         customer.customerNumber = 1;
         customer.name = "SMITH";
         customer.balance = 5;
-        store.files[files.customers] = bytesOf(encodeCustomerRecord(customer));
+        store.files[files.customers] = toBytes(encodeCustomerRecord(customer));
 
         sale.customerNumber = 1;
         sale.invoiceNumber = 1001;
@@ -219,14 +218,14 @@ TEST_F(SaleStore, AnAcceptedSaleReachesEveryFile) {
 TEST_F(SaleStore, FullFilesAndCountsPastTheirRangeAreRefused) {
     ControlRecord control = decodeControlRecord(store.files[files.control]);
     control.journalCount = 32767;
-    store.files[files.control] = bytesOf(encodeControlRecord(control));
+    store.files[files.control] = toBytes(encodeControlRecord(control));
     EXPECT_EQ(planSale(store, files, sale).refusal, SaleRefusal::journalFull);
     control.journalCount = 1;
     control.salesRecordCount = 32766;
-    store.files[files.control] = bytesOf(encodeControlRecord(control));
+    store.files[files.control] = toBytes(encodeControlRecord(control));
     EXPECT_EQ(planSale(store, files, sale).refusal, SaleRefusal::salesFileFull);
     control.salesRecordCount = 1;
-    store.files[files.control] = bytesOf(encodeControlRecord(control));
+    store.files[files.control] = toBytes(encodeControlRecord(control));
     // Two lines of 32767 snacks: the month's unit count would pass 32767.
     sale.lines[1].quantity = 32767;
     sale.lines[1].unitPriceCents = 0;
@@ -274,7 +273,7 @@ TEST_F(SaleStore, ANoteOverRecordsChangedSinceIsNotApplied) {
     // Someone else changes the customer before the note is completed.
     CustomerRecord changed = decodeCustomerRecord(stopped.files[files.customers]);
     changed.balance = 99;
-    stopped.files[files.customers] = bytesOf(encodeCustomerRecord(changed));
+    stopped.files[files.customers] = toBytes(encodeCustomerRecord(changed));
     const auto filesThen = stopped.files;
     const auto found = decodeChangeNote(*stopped.note);
     ASSERT_TRUE(found);

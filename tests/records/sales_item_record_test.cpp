@@ -1,6 +1,7 @@
 #include "records/control_record.h"
 #include "records/memory_record_io.h"
 #include "records/sales_item_record.h"
+#include "support/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace vantro::records {
 namespace {
+
+using testsupport::toBytes;
 
 TEST(SalesItemRecord, FieldsSitAtTheirOffsets) {
     const std::vector<std::uint8_t> bytes{
@@ -32,7 +35,7 @@ TEST(SalesItemRecord, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(record.price, 10.0f);
     EXPECT_EQ(record.itemCount, 2);
     const auto encoded = encodeSalesItemRecord(record);
-    EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), bytes);
+    EXPECT_EQ(toBytes(encoded), bytes);
 }
 
 TEST(SalesItemRecord, StatusTextsAreNineCharacters) {
@@ -51,7 +54,7 @@ TEST(SalesItemRecord, PurgeKeepsCustomerAndItemCount) {
     const auto encoded = encodeSalesItemRecord(record);
     const std::vector<std::uint8_t> expected{'C', 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0,
                                              0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0};
-    EXPECT_EQ(std::vector<std::uint8_t>(encoded.begin(), encoded.end()), expected);
+    EXPECT_EQ(toBytes(encoded), expected);
     // A record read beyond the end of the file is skipped like a purged one.
     EXPECT_TRUE(isPurged(decodeSalesItemRecord({})));
 }
@@ -63,7 +66,7 @@ TEST(SalesItemRecord, AppendFollowsTheCountNotTheFileLength) {
     // The count says 0 although old records are still in the file.
     io.open(sales, kSalesItemRecordLength, std::vector<std::uint8_t>(25 * 4, 0x11));
     const auto settings = encodeControlRecord(ControlRecord{});
-    io.open(control, kControlRecordLength, {settings.begin(), settings.end()});
+    io.open(control, kControlRecordLength, toBytes(settings));
 
     SalesItemRecord record;
     record.status = 'B';

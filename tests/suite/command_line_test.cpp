@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "support/run_vantro.h"
 
 #include <gtest/gtest.h>
 

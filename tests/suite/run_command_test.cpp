@@ -1,11 +1,10 @@
 #include "suite/run_command.h"
 
 #include "common/transfer.h"
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -58,7 +57,7 @@ class RunCommandTest : public testing::Test {
     }
 
     static void writeTo(const RunOptions& o, const char* name, const std::string& text) {
-        std::ofstream(o.machineDir / name, std::ios::binary) << text;
+        testsupport::writeFile(o.machineDir / name, text);
     }
 
     int run(const std::string& keys) {

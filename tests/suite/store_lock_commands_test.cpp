@@ -1,7 +1,7 @@
 #include "platform/core/store_lock.h"
 
 #include "support/test_store.h"
-#include "support/test_support.h"
+#include "support/run_vantro.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,13 +15,9 @@ using testsupport::TempDir;
 using testsupport::TestStore;
 
 // Every file of the store but the lock file, by its path, with its bytes.
-std::map<std::string, std::string> storeFiles(const std::filesystem::path& machine) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(machine)) {
-        if (entry.is_regular_file() && entry.path().filename() != platform::kStoreLockFile)
-            files[entry.path().lexically_relative(machine).string()] =
-                testsupport::readFile(entry.path());
-    }
+testsupport::FileTree storeFiles(const std::filesystem::path& machine) {
+    testsupport::FileTree files = testsupport::readTree(machine);
+    files.erase(platform::kStoreLockFile);
     return files;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/transfer.h"
 #include "platform/headless/headless_backend.h"
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <gtest/gtest.h>
 

@@ -5,15 +5,8 @@
 #include "platform/pc/machine.h"
 #include "platform/headless/snapshot.h"
 #include "suite/all_programs.h"
-#include "support/test_support.h"
 
-#include <cerrno>
-#include <csignal>
-#include <fstream>
 #include <sstream>
-#include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 namespace vantro::testsupport {
@@ -58,50 +51,30 @@ InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
                                   const std::string& program,
                                   std::vector<platform::ScriptStep> script,
                                   std::string_view clock) {
-    static const suite::ProgramRegistry registry = [] {
-        suite::ProgramRegistry r;
-        suite::registerAllPrograms(r);
-        return r;
-    }();
     InProcessRun run;
     PauseRecordingBackend backend(std::move(script), run.pauses);
     platform::Machine machine(machineDir, platform::loadMachineConfig(machineDir), backend,
                               platform::Clock(machineDir, clock));
-    suite::Supervisor supervisor(machine, registry, true);
+    suite::Supervisor supervisor(machine, allPrograms(), true);
     run.outcome = supervisor.run(program);
     backend.finish();
     return run;
 }
 
-ChildResult runInChild(const std::function<int(std::ostream& report)>& body,
-                       std::chrono::seconds limit) {
-    TempDir scratch;
-    const std::filesystem::path reportFile = scratch.path() / "report";
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) {
-        // The default action of SIGALRM ends the child.
-        ::alarm(static_cast<unsigned>(limit.count()));
-        int status = 1;
-        {
-            std::ofstream report(reportFile);
-            try {
-                status = body(report);
-            } catch (const std::exception& e) {
-                report << "exception: " << e.what() << std::endl;
-            }
-        }
-        ::_exit(status);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) throw std::runtime_error("lost the child process");
-    }
-    ChildResult result;
-    result.timedOut = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
-    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.report = readFile(reportFile);
-    return result;
+std::vector<std::string> rowAtEachPause(const InProcessRun& run, int row) {
+    std::vector<std::string> rows;
+    for (const auto& screen : run.pauses)
+        rows.push_back(screen.at(static_cast<std::size_t>(row - 1)));
+    return rows;
+}
+
+const suite::ProgramRegistry& allPrograms() {
+    static const suite::ProgramRegistry registry = [] {
+        suite::ProgramRegistry r;
+        suite::registerAllPrograms(r);
+        return r;
+    }();
+    return registry;
 }
 
 } // namespace vantro::testsupport

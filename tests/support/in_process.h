@@ -3,10 +3,7 @@
 #include "platform/headless/key_script.h"
 #include "suite/supervisor.h"
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,18 +28,11 @@ InProcessRun runHeadlessInProcess(const std::filesystem::path& machineDir,
                                   std::vector<platform::ScriptStep> script,
                                   std::string_view clock = "11-30-2026 18:00:00");
 
-// How a child process ended.
-struct ChildResult {
-    bool timedOut = false;
-    int exitStatus = -1; // the exit status, or 128 + the signal that ended it
-    std::string report;  // what the child wrote to its report
-};
+// Row n (from 1) of the screen at each brief pause of the run: the messages that stand
+// only during a pause.
+std::vector<std::string> rowAtEachPause(const InProcessRun& run, int row);
 
-// Runs `body` in a child process, which is ended when it outlasts `limit`: a run that
-// hangs cannot be unwound inside the test process. The body writes what the test
-// needs to know to its report stream (flushed as it goes, so the report shows how far
-// a hanging child got) and returns the child's exit status.
-ChildResult runInChild(const std::function<int(std::ostream& report)>& body,
-                       std::chrono::seconds limit);
+// Every program of the system, as `vantro run` knows them.
+const suite::ProgramRegistry& allPrograms();
 
 } // namespace vantro::testsupport

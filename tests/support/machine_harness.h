@@ -2,7 +2,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/pc/machine.h"
-#include "support/test_support.h"
+#include "support/host_files.h"
 
 #include <filesystem>
 #include <functional>

@@ -11,35 +11,25 @@
 
 #include <array>
 #include <filesystem>
-#include <span>
 #include <utility>
 
 namespace vantro::testsupport {
 namespace {
 
-std::span<const std::uint8_t> asBytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-template <class Record, class Decode, class Encode, class Change>
+template <class Decode, class Encode, class Change>
 void changeEveryRecord(const TestStore& store, const std::string& name, std::size_t length,
                        Decode decode, Encode encode, Change change) {
-    const std::string bytes = store.read(name);
-    std::string changed;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
-        Record record = decode(asBytes(std::string_view(bytes).substr(at, length)));
+    auto records = decodeRecords(store.read(name), length, decode);
+    for (auto& record : records)
         change(record);
-        const auto encoded = encode(record);
-        changed.append(reinterpret_cast<const char*>(encoded.data()), encoded.size());
-    }
-    store.write(name, changed);
+    store.write(name, recordFile(records, encode));
 }
 
 void purgeEverything(const TestStore& store) {
-    changeEveryRecord<records::JournalRecord>(
+    changeEveryRecord(
         store, "JOURNAL.DAT", records::kJournalRecordLength, records::decodeJournalRecord,
         records::encodeJournalRecord, [](records::JournalRecord& j) { j.dayOfYear = 0; });
-    changeEveryRecord<records::SalesItemRecord>(
+    changeEveryRecord(
         store, "SUBINV.DAT", records::kSalesItemRecordLength, records::decodeSalesItemRecord,
         records::encodeSalesItemRecord, records::purgeSalesItem);
 }

@@ -1,5 +1,6 @@
 #include "support/random_keys.h"
 
+#include "support/child_process.h"
 #include "support/in_process.h"
 #include "support/random_key_script.h"
 

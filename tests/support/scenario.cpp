@@ -1,6 +1,7 @@
 #include "support/scenario.h"
 
-#include "support/test_store.h"
+#include "records/control_record.h"
+#include "support/record_files.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,12 @@ void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows) {
     }
 }
 
+void expectRun(const ScenarioRun& run, const std::string& outcome,
+               const std::vector<SnapRow>& rows) {
+    EXPECT_EQ(run.result.lastErrorLine(), outcome) << screensOf(run);
+    expectRows(run, rows);
+}
+
 void expectOnlyTheseRecords(const std::string& before, const std::string& after,
                             std::size_t recordLength, const std::map<int, std::string>& written,
                             const char* file) {
@@ -69,6 +76,44 @@ void expectOnlyTheseRecords(const std::string& before, const std::string& after,
         const std::string expected =
             found != written.end() ? found->second : recordBytes(before, recordLength, n);
         EXPECT_EQ(recordBytes(after, recordLength, n), expected) << file << " record " << n;
+    }
+}
+
+StoreFiles readStoreFiles(const TestStore& store, const std::vector<std::string>& names) {
+    StoreFiles files;
+    for (const std::string& name : names)
+        files[name] = store.read(name);
+    return files;
+}
+
+namespace {
+
+void expectControlChangedOnlyIn(const std::string& before, const std::string& after,
+                                const std::string& counter, int count) {
+    const auto& fields = records::controlRecordFields;
+    const auto member = std::get<std::int16_t records::ControlRecord::*>(
+        fieldNamed(fields, counter).member);
+    ASSERT_EQ(after.size(), records::kControlRecordLength) << "CONTROL.DAT";
+    EXPECT_EQ(records::decodeControlRecord(asBytes(after)).*member, count) << counter;
+    EXPECT_EQ(withoutField(after, fields, counter), withoutField(before, fields, counter))
+        << "the control record changed beyond its " << counter;
+}
+
+} // namespace
+
+void expectOnlyWrites(const StoreFiles& before, const TestStore& store,
+                      const AllowedWrites& writes) {
+    for (const auto& [name, was] : before) {
+        const std::string now = store.read(name);
+        if (name == "CONTROL.DAT" && !writes.counter.empty()) {
+            expectControlChangedOnlyIn(was, now, writes.counter, writes.count);
+        } else if (const auto records = writes.records.find(name);
+                   records != writes.records.end()) {
+            expectOnlyTheseRecords(was, now, records->second.recordLength,
+                                   records->second.written, name.c_str());
+        } else {
+            EXPECT_EQ(now, was) << name << " changed";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "support/test_support.h"
+#include "support/run_vantro.h"
+#include "support/test_store.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -45,11 +46,37 @@ std::string screensOf(const ScenarioRun& run);
 
 // Checks the rows against the run's snapshots.
 void expectRows(const ScenarioRun& run, const std::vector<SnapRow>& rows);
+// Checks how the run ended ("ended: ..."), then the rows.
+void expectRun(const ScenarioRun& run, const std::string& outcome,
+               const std::vector<SnapRow>& rows);
 
 // Every record of a file is as it was, but for the records the run wrote (record
 // number to bytes).
 void expectOnlyTheseRecords(const std::string& before, const std::string& after,
                             std::size_t recordLength, const std::map<int, std::string>& written,
                             const char* file);
+
+// Files of a store by name, as they stood before a run.
+using StoreFiles = std::map<std::string, std::string>;
+StoreFiles readStoreFiles(const TestStore& store, const std::vector<std::string>& names);
+
+// What a run may write to the files read before it; every other byte stays as it was.
+struct AllowedWrites {
+    // The counter of the control record the run sets (its field name, for example
+    // "journalCount") and its value after the run.
+    std::string counter = {};
+    int count = 0;
+    // Records a run writes to a record file: record number to bytes.
+    struct Records {
+        std::size_t recordLength;
+        std::map<int, std::string> written;
+    };
+    std::map<std::string, Records> records = {};
+};
+
+// Checks every file of `before` against the store: CONTROL.DAT and the record files as
+// `writes` allows, every other file unchanged.
+void expectOnlyWrites(const StoreFiles& before, const TestStore& store,
+                      const AllowedWrites& writes);
 
 } // namespace vantro::testsupport

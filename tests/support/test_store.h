@@ -1,12 +1,9 @@
 #pragma once
 
 #include "records/control_record.h"
-#include "records/customer_record.h"
-#include "records/journal_record.h"
-#include "records/record_file.h"
-#include "support/test_support.h"
+#include "support/record_files.h"
+#include "support/run_vantro.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,26 +38,15 @@ class TestStore {
     // line end, if any, are the last entry.
     std::vector<std::string> printedLines() const;
 
+    // The inventory file, on the drive the control record names for it.
+    std::string readInventory() const;
+    // What `vantro check` finds in the store; empty when it is sound.
+    std::string checkFindings() const;
+
   private:
     TempDir dir_;
     std::filesystem::path machine_;
     char dataDrive_ = 'C';
 };
-
-// The bytes of a record file holding the records in order.
-template <class Record, class Encode>
-std::string recordFile(const std::vector<Record>& records, Encode encode) {
-    const auto bytes = records::recordFileBytes(records, encode);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Record n (from 1) of a record file's bytes; empty beyond the end.
-std::string recordBytes(const std::string& file, std::size_t recordLength, std::int64_t n);
-
-records::CustomerRecord customerRecord(int number, std::string name, float balance = 0);
-
-// FILEKEYS.DAT holding every customer in use under the first letter of its name, in
-// record order, as the index rebuild files them (78 head blocks, 4 category records).
-std::string customerKeyIndex(const std::vector<records::CustomerRecord>& customers);
 
 } // namespace vantro::testsupport

@@ -1,6 +1,6 @@
 #include "platform/core/machine_config.h"
 #include "platform/core/store_lock.h"
-#include "support/test_support.h"
+#include "support/run_vantro.h"
 #include "tools/copy_thinning.h"
 #include "tools/store_copy.h"
 

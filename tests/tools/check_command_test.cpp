@@ -1,5 +1,6 @@
 #include "records/byte_fields.h"
-#include "support/test_support.h"
+#include "support/bytes.h"
+#include "support/host_files.h"
 #include "tools/check_command.h"
 #include "tools/setup_command.h"
 
@@ -16,8 +17,11 @@ namespace vantro {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::changedPaths;
+using testsupport::readDrives;
 using testsupport::readFile;
 using testsupport::TempDir;
+using testsupport::writeFile;
 
 struct CheckRun {
     int status;
@@ -33,15 +37,10 @@ CheckRun check(const fs::path& machine, bool repair = false) {
     return {status, out.str(), err.str()};
 }
 
-void writeFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 void patchInt16(const fs::path& file, std::size_t offset, std::int16_t value) {
-    std::string bytes = readFile(file);
-    std::span<std::uint8_t> all(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-    records::putInt16(all, offset, value);
-    writeFile(file, bytes);
+    std::vector<std::uint8_t> bytes = testsupport::toBytes(readFile(file));
+    records::putInt16(bytes, offset, value);
+    writeFile(file, testsupport::toString(bytes));
 }
 
 // A year-to-date file of two sets: the year's (a zero set) and one archived day.
@@ -50,30 +49,6 @@ std::string yearToDateFile() {
     for (std::size_t r = 4; r < 8; ++r)
         bytes[r * 254 + 252] = 78; // day 334
     return bytes;
-}
-
-// Every file of the store's drives, by its path in the machine directory.
-std::map<std::string, std::string> driveFiles(const fs::path& machine) {
-    std::map<std::string, std::string> files;
-    for (const char* drive : {"A", "B", "C"}) {
-        if (!fs::is_directory(machine / drive)) continue;
-        for (const auto& entry : fs::directory_iterator(machine / drive))
-            files[fs::relative(entry.path(), machine).string()] = readFile(entry.path());
-    }
-    return files;
-}
-
-// The files whose bytes differ, or which only one side has.
-std::vector<std::string> differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b) {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : a) {
-        if (!b.contains(name) || b.at(name) != bytes) names.push_back(name);
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.contains(name)) names.push_back(name);
-    }
-    return names;
 }
 
 fs::path demoStore(const TempDir& temp) {
@@ -230,15 +205,15 @@ TEST(Check, RepairMendsWhatLosesNothingAndKeepsTheOriginals) {
     for (const Damage& damage : damages()) {
         TempDir temp;
         const fs::path machine = demoStore(temp);
-        const auto sound = driveFiles(machine);
+        const auto sound = readDrives(machine);
         damage.apply(machine / "C");
-        const auto damaged = driveFiles(machine);
+        const auto damaged = readDrives(machine);
 
         const CheckRun run = check(machine, true);
         const auto folders = backupFolders(machine);
         if (!damage.repairable) {
             EXPECT_EQ(run.status, 2) << damage.name << "\n" << run.out << run.err;
-            EXPECT_EQ(differences(driveFiles(machine), damaged), std::vector<std::string>{})
+            EXPECT_EQ(changedPaths(readDrives(machine), damaged), std::vector<std::string>{})
                 << damage.name;
             EXPECT_TRUE(folders.empty()) << damage.name;
             continue;
@@ -247,12 +222,12 @@ TEST(Check, RepairMendsWhatLosesNothingAndKeepsTheOriginals) {
         EXPECT_NE(run.out.find("after the repairs the store is sound"), std::string::npos)
             << run.out;
         EXPECT_EQ(check(machine).status, 0) << damage.name;
-        EXPECT_EQ(differences(driveFiles(machine), sound), std::vector<std::string>{})
+        EXPECT_EQ(changedPaths(readDrives(machine), sound), std::vector<std::string>{})
             << damage.name;
         ASSERT_EQ(folders.size(), 1u) << damage.name;
-        const auto backedUp = driveFiles(folders.front());
+        const auto backedUp = readDrives(folders.front());
         EXPECT_FALSE(backedUp.empty()) << damage.name;
-        for (const std::string& file : differences(damaged, sound)) {
+        for (const std::string& file : changedPaths(damaged, sound)) {
             ASSERT_TRUE(backedUp.contains(file)) << damage.name << " " << file;
             EXPECT_TRUE(backedUp.at(file) == damaged.at(file)) << damage.name << " " << file;
         }

@@ -1,7 +1,7 @@
 // Closing a day from a tool: the stored year plus the day, saved and archived on a hard
 // disk exactly as the end-of-day reports save it.
 #include "records/year_to_date_file.h"
-#include "support/test_support.h"
+#include "support/host_files.h"
 #include "tools/disk_record_io.h"
 #include "tools/record_transfer.h"
 #include "tools/setup_command.h"

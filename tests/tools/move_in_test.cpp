@@ -1,5 +1,5 @@
 #include "records/category_totals.h"
-#include "support/test_support.h"
+#include "support/run_vantro.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,10 @@ using testsupport::readFile;
 using testsupport::runVantro;
 using testsupport::TempDir;
 
-using Files = std::map<std::string, std::string>; // name (or path) -> bytes
-
-// Every file under the folder, by its path relative to it.
-Files treeOf(const fs::path& folder) {
-    Files files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path().lexically_relative(folder).string()] = readFile(entry.path());
-    return files;
-}
+using Files = testsupport::FileTree;
 
 Files driveOf(const fs::path& machine, char drive) {
-    return treeOf(machine / std::string(1, drive));
+    return testsupport::readTree(machine / std::string(1, drive));
 }
 
 // A set of category totals dated `day`, every category's first value `value`.
@@ -178,7 +169,7 @@ TEST(MoveIn, BringsAStoreFromACopyOfItsOldInstallation) {
         SCOPED_TRACE(c.name);
         TempDir temp;
         c.makeCopy(temp, demo);
-        const Files before = treeOf(temp.path() / "old");
+        const Files before = testsupport::readTree(temp.path() / "old");
         const fs::path store = temp.path() / "store";
         const auto result =
             runVantro({"setup", store.string(), "--from", (temp.path() / "old").string()});
@@ -187,7 +178,7 @@ TEST(MoveIn, BringsAStoreFromACopyOfItsOldInstallation) {
             EXPECT_NE((result.out + result.err).find(text), std::string::npos)
                 << text << "\n"
                 << result.out << result.err;
-        EXPECT_EQ(treeOf(temp.path() / "old"), before);
+        EXPECT_EQ(testsupport::readTree(temp.path() / "old"), before);
         if (!c.expectedOnC) {
             EXPECT_FALSE(fs::exists(store));
             continue;
@@ -204,7 +195,7 @@ TEST(MoveIn, RefusesToSetUpInsideTheCopyOrToMixInADemo) {
     const DemoStores demo;
     TempDir temp;
     writeAll(temp, "", oldPcFiles(demo.hardDisk));
-    const Files before = treeOf(temp.path() / "old");
+    const Files before = testsupport::readTree(temp.path() / "old");
     const std::string from = (temp.path() / "old").string();
     for (const auto& [args, message] :
          std::vector<std::pair<std::vector<std::string>, std::string>>{
@@ -215,7 +206,7 @@ TEST(MoveIn, RefusesToSetUpInsideTheCopyOrToMixInADemo) {
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
-    EXPECT_EQ(treeOf(temp.path() / "old"), before);
+    EXPECT_EQ(testsupport::readTree(temp.path() / "old"), before);
     EXPECT_FALSE(fs::exists(temp.path() / "new"));
 }
 

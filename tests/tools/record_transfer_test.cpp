@@ -5,7 +5,8 @@
 #include "records/journal_record.h"
 #include "records/key_index.h"
 #include "records/sales_item_record.h"
-#include "support/test_support.h"
+#include "support/bytes.h"
+#include "support/host_files.h"
 #include "tools/export_command.h"
 #include "tools/import_command.h"
 
@@ -23,10 +24,7 @@ namespace {
 using testsupport::makeMachineDir;
 using testsupport::readFile;
 using testsupport::TempDir;
-
-template <class Bytes> std::string text(const Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+using testsupport::toString;
 
 records::ControlRecord hardDiskControl() {
     records::ControlRecord control;
@@ -66,7 +64,7 @@ Outcome importFile(const TempDir& machine, const std::string& file, const std::s
 // files with more bytes than their counts cover.
 TempDir storeWithEveryFile() {
     TempDir machine = makeMachineDir();
-    machine.write("C/CONTROL.DAT", text(records::encodeControlRecord(hardDiskControl())));
+    machine.write("C/CONTROL.DAT", toString(records::encodeControlRecord(hardDiskControl())));
 
     std::string customers;
     records::CustomerRecord customer;
@@ -74,13 +72,13 @@ TempDir storeWithEveryFile() {
     customer.name = "SMITH, \"JR\" \\ JOHN";
     customer.boxOrStreet = "  12 MAIN";
     customer.balance = 10.7f;
-    customers += text(records::encodeCustomerRecord(customer));
+    customers += toString(records::encodeCustomerRecord(customer));
     customers += std::string(records::kCustomerRecordLength, '\0'); // a gap of zero bytes
     customer.customerNumber = 3;
     customer.name = std::string("ZO\xCB", 3) + std::string(3, '\0') + "   END";
     customer.balance = -1234.56f;
     customer.remarks2 = "\x1B\r\n";
-    customers += text(records::encodeCustomerRecord(customer));
+    customers += toString(records::encodeCustomerRecord(customer));
     machine.write("B/CUSTFILE.DAT", customers);
 
     records::InventoryRecord item;
@@ -90,7 +88,7 @@ TempDir storeWithEveryFile() {
     item.priceA = 1e-30f;
     item.vendorNumber = 123456.0f;
     item.mtdUnitsSold = -5;
-    machine.write("C/INVENTRY.DAT", text(records::encodeInventoryRecord(item)) + "PART");
+    machine.write("C/INVENTRY.DAT", toString(records::encodeInventoryRecord(item)) + "PART");
 
     std::string journal;
     for (std::int16_t n = 1; n <= 4; ++n) {
@@ -99,7 +97,7 @@ TempDir storeWithEveryFile() {
         entry.dayOfYear = static_cast<std::int16_t>(n == 2 ? 0 : 60 + n);
         entry.cash = 3.3f * n;
         entry.charge = -25.0f;
-        journal += text(records::encodeJournalRecord(entry));
+        journal += toString(records::encodeJournalRecord(entry));
     }
     machine.write("C/JOURNAL.DAT", journal);
 
@@ -109,7 +107,7 @@ TempDir storeWithEveryFile() {
         sale.status = status;
         sale.soldMonth = 12;
         sale.price = 19.95f;
-        sales += text(records::encodeSalesItemRecord(sale));
+        sales += toString(records::encodeSalesItemRecord(sale));
     }
     machine.write("C/SUBINV.DAT", sales);
 
@@ -124,7 +122,7 @@ TempDir storeWithEveryFile() {
         }
         category.dateWord = 334;
         const auto bytes = records::encodeCategoryRecord(category);
-        index.replace(r * 254, 254, text(bytes));
+        index.replace(r * 254, 254, toString(bytes));
     }
     machine.write("C/FILEKEYS.DAT", index);
 
@@ -134,7 +132,7 @@ TempDir storeWithEveryFile() {
         category.values[static_cast<std::size_t>(r)] = 40.0f + static_cast<float>(r);
         category.filler = r == 5 ? "OLD FILLER" : "";
         category.dateWord = static_cast<std::int16_t>(r < 4 ? 0 : 333);
-        yearToDate += text(records::encodeCategoryRecord(category));
+        yearToDate += toString(records::encodeCategoryRecord(category));
     }
     // Reals no float gives back: exponent 0 with a fraction and sign, and values below
     // the float range with low bits it cannot hold; and one tiny value it can.
@@ -199,7 +197,7 @@ TEST(RecordTransfer, ImportOfAnExportGivesTheSameBytes) {
     records::ControlRecord emptyCounts = hardDiskControl();
     emptyCounts.journalCount = 0;
     emptyCounts.salesRecordCount = 0;
-    target.write("C/CONTROL.DAT", text(records::encodeControlRecord(emptyCounts)));
+    target.write("C/CONTROL.DAT", toString(records::encodeControlRecord(emptyCounts)));
     const std::string targetIndex(90 * 254, '\x42');
     target.write("C/FILEKEYS.DAT", targetIndex);
 
@@ -243,7 +241,7 @@ TEST(RecordTransfer, ImportOfAnExportGivesTheSameBytes) {
 
     // The counters follow the rows; every other byte of the control record stays.
     EXPECT_EQ(readFile(target.path() / "C/CONTROL.DAT"),
-              text(records::encodeControlRecord(hardDiskControl())));
+              toString(records::encodeControlRecord(hardDiskControl())));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(target.path())) {
         EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
     }
@@ -352,7 +350,7 @@ TEST(RecordTransfer, ControlRecordMustBeWholeAndNameRealDrives) {
 
     records::ControlRecord control;
     control.customerDrive = '\0';
-    machine.write("C/CONTROL.DAT", text(records::encodeControlRecord(control)));
+    machine.write("C/CONTROL.DAT", toString(records::encodeControlRecord(control)));
     outcome = exportFile(machine, "CUSTFILE.DAT");
     EXPECT_EQ(outcome.err, "error: CONTROL.DAT: customerDrive is not a drive letter (code 0)\n");
     outcome = exportFile(machine, "SUBINV.DAT");
@@ -360,7 +358,7 @@ TEST(RecordTransfer, ControlRecordMustBeWholeAndNameRealDrives) {
 
     // A diskette installation keeps the year-to-date totals on B.
     control.salesItemDrive = control.customerDrive = control.inventoryDrive = 'B';
-    machine.write("C/CONTROL.DAT", text(records::encodeControlRecord(control)));
+    machine.write("C/CONTROL.DAT", toString(records::encodeControlRecord(control)));
     outcome = exportFile(machine, "SJYTDCAT.DAT");
     EXPECT_EQ(outcome.err, "error: B:SJYTDCAT.DAT: file not found\n");
     machine.write("B/SJYTDCAT.DAT", std::string(254, '\0'));

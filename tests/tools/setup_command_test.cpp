@@ -1,5 +1,6 @@
 #include "records/control_record.h"
-#include "support/test_support.h"
+#include "support/bytes.h"
+#include "support/run_vantro.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ using testsupport::TempDir;
 records::ControlRecord controlOf(const std::filesystem::path& file) {
     std::string bytes = readFile(file);
     EXPECT_EQ(bytes.size(), records::kControlRecordLength);
-    return records::decodeControlRecord(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return records::decodeControlRecord(testsupport::asBytes(bytes));
 }
 
 TEST(Setup, LaysOutAHardDiskStore) {

@@ -1,55 +1,12 @@
-#include "support/test_support.h"
+#include "support/run_vantro.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace vantro::testsupport {
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantro-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-}
-
-TempDir::TempDir(TempDir&& other) noexcept : path_(std::move(other.path_)) {
-    other.path_.clear();
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
-std::filesystem::path TempDir::write(const std::filesystem::path& relative,
-                                     std::string_view bytes) const {
-    std::filesystem::path file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-    return file;
-}
-
-TempDir makeMachineDir(std::string_view machineConf) {
-    TempDir dir;
-    for (const char* drive : {"A", "B", "C"})
-        std::filesystem::create_directory(dir.path() / drive);
-    if (!machineConf.empty()) dir.write("machine.conf", machineConf);
-    return dir;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string CommandResult::lastErrorLine() const {
     std::string text = err;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Helpers shared by the test binaries.
+// Files of the host that tests make, read and compare.
 namespace vantro::testsupport {
 
 // A fresh directory under the system's temporary folder, removed with its contents.
@@ -32,18 +33,16 @@ TempDir makeMachineDir(std::string_view machineConf = {});
 
 // The whole file as bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
+// Replaces the file with `bytes`; throws when they cannot be written.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
-// What a run of the vantro binary gave.
-struct CommandResult {
-    int exitStatus = -1;
-    std::string out;
-    std::string err;
-
-    // The last line on standard error: the outcome of a run.
-    std::string lastErrorLine() const;
-};
-
-// Runs the vantro binary with `args`, feeding `input` on standard input.
-CommandResult runVantro(const std::vector<std::string>& args, std::string_view input = {});
+// The files under a folder and its subfolders, by their paths relative to it, with their
+// bytes: a snapshot to tell what a run changed.
+using FileTree = std::map<std::string, std::string>;
+FileTree readTree(const std::filesystem::path& folder);
+// The files of drives A, B and C of a machine directory, by paths such as "C/JOURNAL.DAT".
+FileTree readDrives(const std::filesystem::path& machine);
+// The paths whose bytes differ, or which only one of the trees holds.
+std::vector<std::string> changedPaths(const FileTree& before, const FileTree& after);
 
 } // namespace vantro::testsupport
