@@ -27,8 +27,6 @@ bool confirmDelete(MaintenanceRun& run) {
         .lowestCharacter = 'N',
         .highestCharacter = 'Y',
         .leadCharacter = 'N',
-        .entryText = {},
-        .entryValue = 0,
     };
     run.entry.enterField(run.frame);
     return run.entry.entryText == "Y";

@@ -79,8 +79,6 @@ bool confirmLeaving(common::Frame& frame) {
         .lowestCharacter = 'N',
         .highestCharacter = 'Y',
         .leadCharacter = 'N',
-        .entryText = {},
-        .entryValue = 0,
     };
     question.enterField(frame);
     common::writeAt(frame, kSelectionRow, 1, common::Frame::kBlankLine);
@@ -104,8 +102,6 @@ void runObrin(platform::Machine& machine) {
         .lowestCharacter = '0',
         .highestCharacter = 'Z',
         .leadCharacter = ' ',
-        .entryText = {},
-        .entryValue = 0,
     };
     for (;;) {
         selection.enterField(frame);
