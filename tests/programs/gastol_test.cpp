@@ -244,6 +244,24 @@ TEST(Gastol, ADueDateThatDoesNotExistIsAskedAgain) {
         << testsupport::screensOf(run);
 }
 
+// Escape from a sale with lines asks first; N keeps the lines, Y drops them unrecorded.
+TEST(Gastol, EscapeFromASaleWithLinesAsksBeforeDroppingIt) {
+    auto store = salesStore();
+    const std::string journal = store->read("JOURNAL.DAT"), items = store->read("INVENTRY.DAT");
+    const auto run = runScenario(store->machine(), "GASTOL",
+                                 "11{Enter}{Enter}M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}"
+                                 "{Esc}{Esc}{Snap}N{Snap}{Esc}Y{Snap}");
+    ASSERT_EQ(run.snapshots.size(), 4u) << testsupport::screensOf(run);
+    EXPECT_EQ(run.snapshots[0].row(15).rfind("Drop this sale (Y/N)? N", 0), 0u)
+        << testsupport::screensOf(run);
+    EXPECT_NE(run.snapshots[1].row(5).find("M100"), std::string::npos)
+        << testsupport::screensOf(run);
+    EXPECT_EQ(run.snapshots[1].row(15).rfind("Customer #", 0), 0u);
+    EXPECT_NE(run.snapshots[2].row(1).find("S A L E S   S C R E E N"), std::string::npos);
+    EXPECT_EQ(store->read("JOURNAL.DAT"), journal);
+    EXPECT_EQ(store->read("INVENTRY.DAT"), items);
+}
+
 // Each script is refused with the message and leaves every file as it was.
 TEST(Gastol, RefusalsSayWhyAndChangeNothing) {
     struct Case {
@@ -310,6 +328,20 @@ TEST(Gastol, RentalsOutListsTheOldestDueFirstWithTheOverdueMarked) {
     EXPECT_NE(page.row(5).find("12/01/26"), std::string::npos);
     EXPECT_EQ(page.row(5).find("OVERDUE"), std::string::npos);
     EXPECT_NE(page.row(6).find("12/05/26"), std::string::npos);
+}
+
+TEST(Gastol, RentalsOutPrintedInTheSameOrder) {
+    auto store = salesStore({rental(1, 1, 12, 5), rental(2, 2, 11, 25), rental(1, 2, 12, 1)});
+    const auto run = runScenario(store->machine(), "GASTOL", "3P{Snap}");
+    std::vector<std::string> rentals;
+    for (const std::string& line : store->printedLines())
+        if (line.find("/26") != std::string::npos && line.find("RENTALS OUT") == std::string::npos)
+            rentals.push_back(line);
+    ASSERT_EQ(rentals.size(), 3u) << testsupport::screensOf(run);
+    EXPECT_NE(rentals[0].find("11/25/26 OVERDUE"), std::string::npos) << rentals[0];
+    EXPECT_NE(rentals[1].find("12/01/26"), std::string::npos) << rentals[1];
+    EXPECT_NE(rentals[2].find("12/05/26"), std::string::npos) << rentals[2];
+    EXPECT_NE(run.snapshots.at(0).row(1).find("S A L E S   S C R E E N"), std::string::npos);
 }
 
 TEST(Gastol, AnEmptyInventoryGoesToTheInventoryMenu) {
