@@ -1,5 +1,6 @@
 #include "main_menu/obrin.h"
 
+#include "common/colours.h"
 #include "common/field_entry.h"
 #include "common/frame.h"
 #include "common/frame_variant.h"
@@ -105,7 +106,7 @@ void runObrin(platform::Machine& machine) {
     };
     for (;;) {
         selection.enterField(frame);
-        machine.screen.setForeground(7);
+        machine.screen.setForeground(common::colour::kText);
         if (selection.escaped() || selection.entryText == std::string(1, kLeaveKey)) {
             if (!confirmLeaving(frame)) continue;
             machine.screen.clear();
