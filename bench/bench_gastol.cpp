@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 
 namespace {
@@ -31,16 +30,8 @@ using namespace vantro;
 constexpr int kMaxRecords = 32767;
 const char* const kClock = "11-30-2026 18:00:00";
 
-std::vector<std::uint8_t> fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
+using bench::fileBytes;
+using bench::writeBytes;
 
 // A full journal less one entry (room for the sale), a full sales file less ten records,
 // every third sales record a rental out, and the key index of every item and customer.

@@ -23,10 +23,6 @@ constexpr int kUnderK = 253 * 126;
 const std::string kAddKing = "{F1}King Kong{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
                              "{Enter}{Enter}{Enter}{Enter}";
 
-std::string asText(const std::vector<std::uint8_t>& bytes) {
-    return {bytes.begin(), bytes.end()};
-}
-
 class FullChainStore {
   public:
     FullChainStore() {
@@ -36,12 +32,13 @@ class FullChainStore {
             c.customerNumber = static_cast<std::int16_t>(n);
             c.name = (n <= kUnderK ? "KING " : "LANE ") + std::to_string(n);
         }
-        customers_ = asText(records::recordFileBytes(customers, records::encodeCustomerRecord));
+        customers_ =
+            testsupport::toString(records::recordFileBytes(customers, records::encodeCustomerRecord));
         records::MemoryRecordIo io;
-        io.open(1, records::kCustomerRecordLength, {customers_.begin(), customers_.end()});
+        io.open(1, records::kCustomerRecordLength, testsupport::toBytes(customers_));
         records::IndexBuilder builder(records::KeptRecords{});
         builder.fileCustomers(io, 1, {});
-        index_ = asText(builder.bytes());
+        index_ = testsupport::toString(builder.bytes());
         reset();
     }
 

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -45,10 +44,9 @@ class OneLetterStore {
             c.name = customerName(n);
             c.balance = static_cast<float>(n % 100);
         }
-        const auto bytes = records::recordFileBytes(customers, records::encodeCustomerRecord);
-        std::ofstream(scratch_.file("CUSTFILE.DAT"), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        bench::writeFile(scratch_.file("CUSTFILE.DAT"),
+                         testsupport::toString(records::recordFileBytes(
+                             customers, records::encodeCustomerRecord)));
         if (runHeadless(machine(), "VOSKER", "C").line != "ended: start OBRIN")
             throw std::runtime_error("the index rebuild failed");
     }

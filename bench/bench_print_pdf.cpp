@@ -2,12 +2,12 @@
 // pages: the laying out alone, and the whole PDF written by cairo.
 #include "platform/print/print_pdf_job.h"
 #include "platform/print/print_pdf_pages.h"
+#include "support/host_files.h"
 #include "tools/standard_printer_codes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -74,9 +74,8 @@ void BM_LayOutPages(benchmark::State& state) {
 BENCHMARK(BM_LayOutPages)->Unit(benchmark::kMillisecond);
 
 void BM_WritePdf(benchmark::State& state) {
-    char pattern[] = "/tmp/vantro-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary directory");
-    const fs::path dir = pattern;
+    const testsupport::TempDir temp;
+    const fs::path& dir = temp.path();
     for (auto _ : state) {
         platform::print_pdf::PdfJob job(tools::kStandardPrinterCodes, dir / "day.pdf", true);
         job.feed(stream());
@@ -86,7 +85,6 @@ void BM_WritePdf(benchmark::State& state) {
         state.counters["MB"] = static_cast<double>(fs::file_size(dir / "day.pdf")) / 1e6;
     }
     state.counters["printout MB"] = static_cast<double>(stream().size()) / 1e6;
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_WritePdf)->Unit(benchmark::kMillisecond);
 

@@ -44,12 +44,10 @@ void writeInventory(const bench::ScratchStore& store, int count) {
     bench::writeFile(store.file("INVENTRY.DAT"), inventory);
 
     records::MemoryRecordIo io;
-    io.open(1, records::kInventoryRecordLength,
-            std::vector<std::uint8_t>(inventory.begin(), inventory.end()));
+    io.open(1, records::kInventoryRecordLength, testsupport::toBytes(inventory));
     records::IndexBuilder builder(records::KeptRecords{});
     builder.fileInventory(io, 1, [](const records::FiledKey&) {});
-    const auto& index = builder.bytes();
-    bench::writeFile(store.file("FILEKEYS.DAT"), std::string(index.begin(), index.end()));
+    bench::writeFile(store.file("FILEKEYS.DAT"), testsupport::toString(builder.bytes()));
 }
 
 suite::Outcome runSolvik(const fs::path& machineDir, const suite::ProgramRegistry& registry,

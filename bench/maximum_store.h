@@ -11,10 +11,11 @@
 #include "records/memory_record_io.h"
 #include "records/record_file.h"
 #include "records/sales_item_record.h"
+#include "support/bytes.h"
+#include "support/host_files.h"
 #include "tools/setup_command.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -29,10 +30,7 @@ inline constexpr int kMaxRecords = 32767;
 
 template <class Record, class Encode>
 void writeRecords(const fs::path& file, const std::vector<Record>& records, Encode encode) {
-    const auto bytes = records::recordFileBytes(records, encode);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    testsupport::writeFile(file, testsupport::toString(records::recordFileBytes(records, encode)));
 }
 
 // A directory removed with its contents when the process ends.
@@ -68,14 +66,11 @@ inline fs::path makeMaximumStore(const std::string& name, int items) {
 }
 
 inline std::vector<std::uint8_t> fileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testsupport::toBytes(testsupport::readFile(file));
 }
 
-inline void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+inline void writeBytes(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    testsupport::writeFile(file, testsupport::toString(bytes));
 }
 
 // Fills a maximum store's other files to the limit too: 32,767 journal entries and
