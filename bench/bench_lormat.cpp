@@ -32,8 +32,8 @@ class FullChainStore {
             c.customerNumber = static_cast<std::int16_t>(n);
             c.name = (n <= kUnderK ? "KING " : "LANE ") + std::to_string(n);
         }
-        customers_ =
-            testsupport::toString(records::recordFileBytes(customers, records::encodeCustomerRecord));
+        customers_ = testsupport::toString(
+            records::recordFileBytes(customers, records::encodeCustomerRecord));
         records::MemoryRecordIo io;
         io.open(1, records::kCustomerRecordLength, testsupport::toBytes(customers_));
         records::IndexBuilder builder(records::KeptRecords{});

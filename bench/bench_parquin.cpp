@@ -45,8 +45,8 @@ class OneLetterStore {
             c.balance = static_cast<float>(n % 100);
         }
         bench::writeFile(scratch_.file("CUSTFILE.DAT"),
-                         testsupport::toString(records::recordFileBytes(
-                             customers, records::encodeCustomerRecord)));
+                         testsupport::toString(
+                             records::recordFileBytes(customers, records::encodeCustomerRecord)));
         if (runHeadless(machine(), "VOSKER", "C").line != "ended: start OBRIN")
             throw std::runtime_error("the index rebuild failed");
     }

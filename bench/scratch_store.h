@@ -44,7 +44,8 @@ class ScratchStore {
         const std::string bytes = readFile(file("CONTROL.DAT"));
         records::ControlRecord control = records::decodeControlRecord(testsupport::asBytes(bytes));
         control.journalCount = count;
-        writeFile(file("CONTROL.DAT"), testsupport::toString(records::encodeControlRecord(control)));
+        writeFile(file("CONTROL.DAT"),
+                  testsupport::toString(records::encodeControlRecord(control)));
     }
 
   private:

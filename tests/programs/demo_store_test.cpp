@@ -8,9 +8,9 @@
 #include "records/inventory_record.h"
 #include "records/journal_record.h"
 #include "records/sales_item_record.h"
-#include "support/scenario.h"
 #include "support/record_files.h"
 #include "support/run_vantro.h"
+#include "support/scenario.h"
 #include "support/tokens.h"
 
 #include <gtest/gtest.h>
@@ -81,14 +81,14 @@ TempDir* DemoStore::temp_ = nullptr;
 
 // Every point the month promises, read from the files themselves.
 TEST_F(DemoStore, FilesHoldAMonthThatAddsUp) {
-    const auto customers = decodeRecords(
-        data("CUSTFILE.DAT"), records::kCustomerRecordLength, records::decodeCustomerRecord);
-    const auto items = decodeRecords(
-        data("INVENTRY.DAT"), records::kInventoryRecordLength, records::decodeInventoryRecord);
-    const auto journal = decodeRecords(
-        data("JOURNAL.DAT"), records::kJournalRecordLength, records::decodeJournalRecord);
-    const auto sales = decodeRecords(
-        data("SUBINV.DAT"), records::kSalesItemRecordLength, records::decodeSalesItemRecord);
+    const auto customers = decodeRecords(data("CUSTFILE.DAT"), records::kCustomerRecordLength,
+                                         records::decodeCustomerRecord);
+    const auto items = decodeRecords(data("INVENTRY.DAT"), records::kInventoryRecordLength,
+                                     records::decodeInventoryRecord);
+    const auto journal = decodeRecords(data("JOURNAL.DAT"), records::kJournalRecordLength,
+                                       records::decodeJournalRecord);
+    const auto sales = decodeRecords(data("SUBINV.DAT"), records::kSalesItemRecordLength,
+                                     records::decodeSalesItemRecord);
     const auto control = records::decodeControlRecord(
         asBytes(data("CONTROL.DAT")).first(records::kControlRecordLength));
     EXPECT_EQ(control.journalCount, static_cast<std::int16_t>(journal.size()));
@@ -173,8 +173,8 @@ TEST_F(DemoStore, FilesHoldAMonthThatAddsUp) {
     constexpr std::size_t kSet = 4 * records::kCategoryRecordLength;
     ASSERT_EQ(yearToDate.size(), 31 * kSet);
     EXPECT_EQ(yearToDate.substr(0, kSet), yearToDate.substr(30 * kSet));
-    const auto sets = decodeRecords(yearToDate, records::kCategoryRecordLength,
-                                                         records::decodeCategoryRecord);
+    const auto sets =
+        decodeRecords(yearToDate, records::kCategoryRecordLength, records::decodeCategoryRecord);
     for (int day = 0; day < 30; ++day)
         EXPECT_EQ(sets[static_cast<std::size_t>(4 + 4 * day)].dateWord, 305 + day) << day;
 
@@ -201,10 +201,10 @@ TEST_F(DemoStore, ProgramsShowTheMonthAsTheFilesHoldIt) {
               "                                                Date:12-01-26");
 
     // What the sales file holds per category, rental or sale, and price group.
-    const auto items = decodeRecords(
-        data("INVENTRY.DAT"), records::kInventoryRecordLength, records::decodeInventoryRecord);
-    const auto sales = decodeRecords(
-        data("SUBINV.DAT"), records::kSalesItemRecordLength, records::decodeSalesItemRecord);
+    const auto items = decodeRecords(data("INVENTRY.DAT"), records::kInventoryRecordLength,
+                                     records::decodeInventoryRecord);
+    const auto sales = decodeRecords(data("SUBINV.DAT"), records::kSalesItemRecordLength,
+                                     records::decodeSalesItemRecord);
     struct Figures {
         double count = 0, amount = 0;
     };
@@ -242,8 +242,8 @@ TEST_F(DemoStore, ProgramsShowTheMonthAsTheFilesHoldIt) {
 
     fs::remove(store / "LPT1.PRN");
     const auto bills = runScenario(store, "WENDRA", "{Enter}{Enter}{Enter}{Enter}{Snap} ");
-    const auto customers = decodeRecords(
-        data("CUSTFILE.DAT"), records::kCustomerRecordLength, records::decodeCustomerRecord);
+    const auto customers = decodeRecords(data("CUSTFILE.DAT"), records::kCustomerRecordLength,
+                                         records::decodeCustomerRecord);
     std::map<int, double> owing;
     double total = 0;
     for (const auto& c : customers) {

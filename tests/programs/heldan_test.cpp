@@ -118,8 +118,7 @@ TEST_P(Heldan, Runs) {
     EXPECT_EQ(printedLines(pc.dir() / "LPT1.PRN"), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heldan, Heldan, ::testing::ValuesIn(cases()),
-                         testsupport::caseName);
+INSTANTIATE_TEST_SUITE_P(Heldan, Heldan, ::testing::ValuesIn(cases()), testsupport::caseName);
 
 // The manual the set-up installs reads on the 80-column screen and, indented by nine
 // blanks, fits the printer's 80 columns; plain characters only, which the screen

@@ -396,8 +396,11 @@ TEST_P(KapronScenario, Runs) {
         before, *store,
         {.counter = "journalCount",
          .count = s.journalCount,
-         .records = {{"JOURNAL.DAT", {kJournalLength, encodedRecords(s.entries, records::encodeJournalRecord)}},
-                     {"CUSTFILE.DAT", {kCustomerLength, encodedRecords(balances, records::encodeCustomerRecord)}}}});
+         .records = {
+             {"JOURNAL.DAT",
+              {kJournalLength, encodedRecords(s.entries, records::encodeJournalRecord)}},
+             {"CUSTFILE.DAT",
+              {kCustomerLength, encodedRecords(balances, records::encodeCustomerRecord)}}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kapron, KapronScenario, ::testing::ValuesIn(scenarios()),

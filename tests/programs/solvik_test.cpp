@@ -145,9 +145,7 @@ Edit count(int n, std::string_view name, std::int16_t value) {
 }
 
 Edit appended(const InventoryRecord& record) {
-    return [=](std::string& file) {
-        file += toString(records::encodeInventoryRecord(record));
-    };
+    return [=](std::string& file) { file += toString(records::encodeInventoryRecord(record)); };
 }
 
 // A slot of a head block: the record number it should hold after the run.

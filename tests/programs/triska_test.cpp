@@ -252,8 +252,7 @@ TEST_P(TriskaCase, Runs) {
     EXPECT_EQ(store->read("INVENTRY.DAT"), recordFile(expected, records::encodeInventoryRecord));
 }
 
-INSTANTIATE_TEST_SUITE_P(Triska, TriskaCase, ::testing::ValuesIn(cases()),
-                         testsupport::caseName);
+INSTANTIATE_TEST_SUITE_P(Triska, TriskaCase, ::testing::ValuesIn(cases()), testsupport::caseName);
 
 // A screen or printer row: each text at its column, blanks between.
 std::string row(std::initializer_list<std::pair<int, std::string_view>> parts) {

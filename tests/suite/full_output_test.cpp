@@ -1,5 +1,5 @@
-#include "support/test_store.h"
 #include "support/host_files.h"
+#include "support/test_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/core/store_lock.h"
 
-#include "support/test_store.h"
 #include "support/run_vantro.h"
+#include "support/test_store.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
-#include "platform/pc/machine.h"
 #include "platform/headless/snapshot.h"
+#include "platform/pc/machine.h"
 #include "suite/all_programs.h"
 
 #include <sstream>

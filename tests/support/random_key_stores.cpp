@@ -26,12 +26,12 @@ void changeEveryRecord(const TestStore& store, const std::string& name, std::siz
 }
 
 void purgeEverything(const TestStore& store) {
-    changeEveryRecord(
-        store, "JOURNAL.DAT", records::kJournalRecordLength, records::decodeJournalRecord,
-        records::encodeJournalRecord, [](records::JournalRecord& j) { j.dayOfYear = 0; });
-    changeEveryRecord(
-        store, "SUBINV.DAT", records::kSalesItemRecordLength, records::decodeSalesItemRecord,
-        records::encodeSalesItemRecord, records::purgeSalesItem);
+    changeEveryRecord(store, "JOURNAL.DAT", records::kJournalRecordLength,
+                      records::decodeJournalRecord, records::encodeJournalRecord,
+                      [](records::JournalRecord& j) { j.dayOfYear = 0; });
+    changeEveryRecord(store, "SUBINV.DAT", records::kSalesItemRecordLength,
+                      records::decodeSalesItemRecord, records::encodeSalesItemRecord,
+                      records::purgeSalesItem);
 }
 
 // The record files and their record lengths, on whichever drive they are.

@@ -51,8 +51,8 @@ auto decodeRecords(const std::string& file, std::size_t recordLength, Decode dec
 
 // The field of a record layout by its name.
 template <class Record, std::size_t N>
-const records::FieldSpec<Record>& fieldNamed(const std::array<records::FieldSpec<Record>, N>& fields,
-                                             std::string_view name) {
+const records::FieldSpec<Record>&
+fieldNamed(const std::array<records::FieldSpec<Record>, N>& fields, std::string_view name) {
     const auto found = std::ranges::find(fields, name, &records::FieldSpec<Record>::name);
     if (found == fields.end()) throw std::invalid_argument("no field " + std::string(name));
     return *found;
@@ -66,8 +66,8 @@ std::string withoutField(std::string record,
                          std::string_view name) {
     const auto& field = fieldNamed(fields, name);
     if (field.offset < record.size())
-        record.replace(field.offset, field.width, std::min(field.width, record.size() - field.offset),
-                       '\0');
+        record.replace(field.offset, field.width,
+                       std::min(field.width, record.size() - field.offset), '\0');
     return record;
 }
 

@@ -91,8 +91,8 @@ namespace {
 void expectControlChangedOnlyIn(const std::string& before, const std::string& after,
                                 const std::string& counter, int count) {
     const auto& fields = records::controlRecordFields;
-    const auto member = std::get<std::int16_t records::ControlRecord::*>(
-        fieldNamed(fields, counter).member);
+    const auto member =
+        std::get<std::int16_t records::ControlRecord::*>(fieldNamed(fields, counter).member);
     ASSERT_EQ(after.size(), records::kControlRecordLength) << "CONTROL.DAT";
     EXPECT_EQ(records::decodeControlRecord(asBytes(after)).*member, count) << counter;
     EXPECT_EQ(withoutField(after, fields, counter), withoutField(before, fields, counter))
@@ -109,8 +109,8 @@ void expectOnlyWrites(const StoreFiles& before, const TestStore& store,
             expectControlChangedOnlyIn(was, now, writes.counter, writes.count);
         } else if (const auto records = writes.records.find(name);
                    records != writes.records.end()) {
-            expectOnlyTheseRecords(was, now, records->second.recordLength,
-                                   records->second.written, name.c_str());
+            expectOnlyTheseRecords(was, now, records->second.recordLength, records->second.written,
+                                   name.c_str());
         } else {
             EXPECT_EQ(now, was) << name << " changed";
         }
