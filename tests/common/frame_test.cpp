@@ -117,7 +117,7 @@ TEST(Frame, AMissingControlRecordEndsWithAClearMessage) {
 TEST(Frame, AWorkingFileOpenedEmptyReplacesALeftoverAndFollowsNoLink) {
     MachineHarness pc("");
     const std::filesystem::path outside = pc.file('C', "..") / "outside.dat";
-    std::ofstream(pc.file('C', "LEFT.TMP")) << "an earlier failure's bytes";
+    testsupport::writeFile(pc.file('C', "LEFT.TMP"), "an earlier failure's bytes");
     std::filesystem::create_symlink(outside, pc.file('C', "LINK.TMP"));
     std::string outcome = pc.run([](platform::Machine& m) {
         Frame frame(m, journalVariant());
