@@ -115,10 +115,11 @@ std::vector<std::string> kapronFileFaults(const TestStore& before, const TestSto
         const JournalRecord j = records::decodeJournalRecord(asBytes(now));
         // A customer typed in or chosen is one in use; a purge keeps the entry's own.
         const bool sameCustomer = !was.empty() && now.substr(0, 2) == was.substr(0, 2);
-        const CustomerRecord c = records::decodeCustomerRecord(
-            asBytes(recordBytes(customerFile, kCustomerLength, j.customerNumber)));
-        if (!sameCustomer && (j.customerNumber < 1 || j.customerNumber > customerCount ||
-                              !records::isInUse(c, j.customerNumber)))
+        const bool inUse = j.customerNumber >= 1 && j.customerNumber <= customerCount &&
+                           records::isInUse(records::decodeCustomerRecord(asBytes(recordBytes(
+                                                customerFile, kCustomerLength, j.customerNumber))),
+                                            j.customerNumber);
+        if (!sameCustomer && !inUse)
             fault("entry " + std::to_string(n) + " names no customer in use");
         if (j.dayOfYear < 0 || j.dayOfYear > 366)
             fault("entry " + std::to_string(n) + " has day " + std::to_string(j.dayOfYear));
