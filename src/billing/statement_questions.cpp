@@ -10,11 +10,12 @@
 namespace vantro::billing {
 namespace {
 
-// Screen codes: 64 * (row - 1) + (column - 1).
-constexpr int kStartPrompt = 64 * 3, kStartField = kStartPrompt + 11;
-constexpr int kEndPrompt = kStartPrompt + 20, kEndField = kStartPrompt + 29;
-constexpr int kOwingPrompt = 64 * 5, kOwingField = kOwingPrompt + 38;
-constexpr int kDatePrompt = 64 * 7, kDateField = kDatePrompt + 33;
+using common::screenCode;
+
+constexpr int kStartPrompt = screenCode(4, 1), kStartField = screenCode(4, 12);
+constexpr int kEndPrompt = screenCode(4, 21), kEndField = screenCode(4, 30);
+constexpr int kOwingPrompt = screenCode(6, 1), kOwingField = screenCode(6, 39);
+constexpr int kDatePrompt = screenCode(8, 1), kDateField = screenCode(8, 34);
 constexpr int kCustomerNumberLength = 5;
 constexpr int kDateLength = 8;
 constexpr int kLargestCustomer = std::numeric_limits<std::int16_t>::max();

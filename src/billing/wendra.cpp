@@ -2,6 +2,7 @@
 
 #include "billing/billing_steps.h"
 
+#include "common/colours.h"
 #include "common/print_line.h"
 #include "common/program_table.h"
 #include "common/screen_text.h"
@@ -21,7 +22,7 @@ void startUp(BillingRun& run) {
     run.frame.startUp();
     run.today = common::readToday(run.frame.machine().clock.dateText());
     platform::Screen& screen = run.frame.screen();
-    screen.setForeground(7);
+    screen.setForeground(common::colour::kText);
     screen.clear();
     common::writeAt(run.frame, kTitleRow, kTitleColumn,
                     "S T A T E M E N T S   O F   A C C O U N T");

@@ -3,6 +3,7 @@
 #include "common/display_device.h"
 #include "common/frame_variant.h"
 #include "common/print_line.h"
+#include "platform/core/bulk_change.h"
 #include "platform/core/error.h"
 #include "platform/pc/machine.h"
 #include "records/control_record.h"
@@ -50,6 +51,10 @@ class Frame : public records::RecordFiles {
     void readControlRecord();
     // Writes the whole 128-byte control record back as record 1.
     void writeControlRecord(const records::ControlRecord& control);
+
+    // Marks a change of many records that must be made whole, until the value returned
+    // goes: nothing from outside the program ends it half done.
+    [[nodiscard]] platform::BulkChange beginBulkChange() { return {}; }
 
     void resetProgramDrive();
     char programDrive() const { return static_cast<char>(programDriveCode_); }

@@ -4,111 +4,75 @@
 
 namespace vantro::common {
 
+// Each program's differences from the defaults of FrameVariant, and nothing else.
+
 FrameVariant reportsVariant() {
-    FrameVariant v;
-    v.programName = program::kZorbel;
-    v.messageRow = 24;
-    v.giveUpText = "CANNOT LOCATE FILE !!!";
-    v.colourBeforeBlank = true;
-    v.asksOnPrinterErrors = true;
-    v.remembersIgnore = true;
-    v.screenCodeRow16At23 = true;
-    return v;
+    return {.programName = program::kZorbel,
+            .messageRow = 24,
+            .giveUpText = "CANNOT LOCATE FILE !!!",
+            .colourBeforeBlank = true,
+            .asksOnPrinterErrors = true,
+            .remembersIgnore = true,
+            .screenCodeRow16At23 = true};
 }
 
 FrameVariant journalVariant() {
-    FrameVariant v;
-    v.programName = program::kKapron;
-    return v;
+    return {.programName = program::kKapron};
 }
 
 FrameVariant salesFileVariant() {
-    FrameVariant v;
-    v.programName = program::kMelvor;
-    v.asksOnPrinterErrors = true;
-    return v;
+    return {.programName = program::kMelvor, .asksOnPrinterErrors = true};
 }
 
 FrameVariant inventoryUpdateVariant() {
-    FrameVariant v;
-    v.programName = program::kTriska;
-    v.printerMessageRow = 23;
-    v.printerQuestionRow = 24;
-    v.remembersIgnore = true;
-    return v;
+    return {.programName = program::kTriska,
+            .printerMessageRow = 23,
+            .printerQuestionRow = 24,
+            .remembersIgnore = true};
 }
 
 FrameVariant customerInquiryVariant() {
-    FrameVariant v;
-    v.programName = program::kDunvel;
-    v.asksOnPrinterErrors = true;
-    return v;
+    return {.programName = program::kDunvel, .asksOnPrinterErrors = true};
 }
 
 FrameVariant customerListingVariant() {
-    FrameVariant v;
-    v.programName = program::kParquin;
-    v.asksOnPrinterErrors = true;
-    return v;
+    return {.programName = program::kParquin, .asksOnPrinterErrors = true};
 }
 
 FrameVariant startupVariant() {
-    FrameVariant v;
-    v.programName = program::kHolverd;
-    v.handlesDiskErrors = false;
-    v.lineFeedEndsEntry = true;
-    return v;
+    return {
+        .programName = program::kHolverd, .handlesDiskErrors = false, .lineFeedEndsEntry = true};
 }
 
 FrameVariant indexRebuildVariant() {
-    FrameVariant v;
-    v.programName = program::kVosker;
-    return v;
-}
-
-FrameVariant salesScreenVariant() {
-    FrameVariant variant;
-    variant.programName = program::kGastol;
-    // A receipt is not worth ending a sale for: the operator may ignore the printer.
-    variant.asksOnPrinterErrors = true;
-    variant.remembersIgnore = true;
-    return variant;
-}
-
-FrameVariant diskFullVariant() {
-    FrameVariant variant;
-    variant.programName = program::kNevrik;
-    return variant;
+    return {.programName = program::kVosker};
 }
 
 FrameVariant mainMenuVariant() {
-    FrameVariant v;
-    v.programName = program::kObrin;
-    return v;
+    return {.programName = program::kObrin};
+}
+
+// A receipt is not worth ending a sale for: the operator may ignore the printer.
+FrameVariant salesScreenVariant() {
+    return {.programName = program::kGastol, .asksOnPrinterErrors = true, .remembersIgnore = true};
+}
+
+FrameVariant diskFullVariant() {
+    return {.programName = program::kNevrik};
 }
 
 FrameVariant customerMaintenanceVariant() {
-    FrameVariant v;
-    v.programName = program::kLormat;
-    return v;
+    return {.programName = program::kLormat};
 }
 
+// Statements are not worth ending the run for: the operator may ignore the printer.
 FrameVariant billingVariant() {
-    FrameVariant v;
-    v.programName = program::kWendra;
-    // Statements are not worth ending the run for: the operator may ignore the printer.
-    v.asksOnPrinterErrors = true;
-    v.remembersIgnore = true;
-    return v;
+    return {.programName = program::kWendra, .asksOnPrinterErrors = true, .remembersIgnore = true};
 }
 
+// A long report to a printer that is not ready asks once, not at every line.
 FrameVariant inventoryMenuVariant() {
-    FrameVariant v;
-    v.programName = program::kSolvik;
-    v.asksOnPrinterErrors = true;
-    // A long report to a printer that is not ready asks once, not at every line.
-    v.remembersIgnore = true;
-    return v;
+    return {.programName = program::kSolvik, .asksOnPrinterErrors = true, .remembersIgnore = true};
 }
 
 } // namespace vantro::common

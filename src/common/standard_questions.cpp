@@ -31,6 +31,17 @@ Confirmation confirmLine(Frame& frame, FieldEntry& entry, int promptPosition) {
 
 } // namespace
 
+bool confirmOnRow16(Frame& frame, FieldEntry& entry, std::string_view question) {
+    entry.ask(frame, {.fieldLength = 1,
+                      .promptText = promptLine(question),
+                      .promptPosition = kRow16Column1,
+                      .fieldPosition = screenCode(16, 15),
+                      .lowestCharacter = 'N',
+                      .highestCharacter = 'Y',
+                      .leadCharacter = 'N'});
+    return entry.entryText == "Y";
+}
+
 std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries,
                                     int fieldPosition) {
     for (;;) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 // The questions the maintenance programs ask the same way: the menu selection, the
 // record number, the Purge/Display answer, and the entry of a line of fields.
@@ -20,6 +21,10 @@ std::optional<int> askMenuSelection(Frame& frame, FieldEntry& entry, int entries
 // "Record #" on row 16, until a number from 1 to `count` is typed; nothing on Escape
 // or 0 (Enter alone included).
 std::optional<std::int64_t> askRecordNumber(Frame& frame, FieldEntry& entry, std::int64_t count);
+
+// "Delete (Y/N)? N" and its like on row 16, the answer at column 15: true for Y only
+// (Escape and Enter are no).
+bool confirmOnRow16(Frame& frame, FieldEntry& entry, std::string_view question);
 
 // "(N)ext, (P)revious, (D)elete or (Q)uit": the letter typed in upper case, "N" for
 // Enter, "Q" for Escape.

@@ -71,8 +71,7 @@ void showField(MaintenanceRun& run, const FormField& field) {
 }
 
 bool isDigits(const std::string& text) {
-    return !text.empty() &&
-           text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Seven digits typed with or without the dash, as NNN-NNNN.
@@ -128,8 +127,6 @@ void askField(MaintenanceRun& run, const FormField& field) {
         .lowestCharacter = digits ? double{'0'} : double{' '},
         .highestCharacter = digits ? double{'9'} : double{'~'},
         .leadCharacter = 0,
-        .entryText = {},
-        .entryValue = 0,
     };
     run.entry.enterField(run.frame);
 }

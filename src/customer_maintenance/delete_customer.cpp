@@ -3,6 +3,7 @@
 #include "customer_maintenance/maintenance_functions.h"
 
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 #include <cmath>
 
@@ -18,22 +19,6 @@ const char* refusal(MaintenanceRun& run) {
     return nullptr;
 }
 
-bool confirmDelete(MaintenanceRun& run) {
-    run.entry = common::FieldEntry{
-        .fieldLength = 1,
-        .promptText = common::promptLine("Delete (Y/N)?"),
-        .promptPosition = screenCode(kMessageRow, 1),
-        .fieldPosition = screenCode(kMessageRow, 15),
-        .lowestCharacter = 'N',
-        .highestCharacter = 'Y',
-        .leadCharacter = 'N',
-        .entryText = {},
-        .entryValue = 0,
-    };
-    run.entry.enterField(run.frame);
-    return run.entry.entryText == "Y";
-}
-
 } // namespace
 
 void deleteCustomer(MaintenanceRun& run) {
@@ -44,7 +29,7 @@ void deleteCustomer(MaintenanceRun& run) {
         showBriefMessage(run, refused);
         return;
     }
-    if (!confirmDelete(run)) return;
+    if (!common::confirmOnRow16(run.frame, run.entry, "Delete (Y/N)?")) return;
     if (markCustomerDeleted(run)) showBriefMessage(run, "CUSTOMER DELETED");
 }
 

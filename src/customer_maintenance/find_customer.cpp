@@ -24,18 +24,12 @@ bool inUse(std::int64_t n, std::span<const std::uint8_t> record) {
 // The customer whose name is the text, or else the first that contains it, capitals
 // or not. False when the operator goes back to the number or nothing was found.
 bool findByName(MaintenanceRun& run) {
-    run.entry = common::FieldEntry{
-        .fieldLength = kNameLength,
-        .promptText = "Customer Name",
-        .promptPosition = screenCode(kNameRow, 1),
-        .fieldPosition = screenCode(kNameRow, kValueColumn),
-        .lowestCharacter = ' ',
-        .highestCharacter = '~',
-        .leadCharacter = 0,
-        .entryText = {},
-        .entryValue = 0,
-    };
-    run.entry.enterField(run.frame);
+    run.entry.ask(run.frame, {.fieldLength = kNameLength,
+                              .promptText = "Customer Name",
+                              .promptPosition = screenCode(kNameRow, 1),
+                              .fieldPosition = screenCode(kNameRow, kValueColumn),
+                              .lowestCharacter = ' ',
+                              .highestCharacter = '~'});
     const std::string typed = run.entry.entryText;
     if (run.entry.escaped() || typed.empty()) return false;
     auto match = records::searchKeyText(run.frame, kKeyIndexSlot, kCustomerSlot,
@@ -54,18 +48,12 @@ bool findByName(MaintenanceRun& run) {
 bool findCustomer(MaintenanceRun& run) {
     for (;;) {
         common::writeAt(run.frame, kNameRow, 1, common::Frame::kBlankLine);
-        run.entry = common::FieldEntry{
-            .fieldLength = kNumberLength,
-            .promptText = "Customer #",
-            .promptPosition = screenCode(kNumberRow, 1),
-            .fieldPosition = screenCode(kNumberRow, kValueColumn),
-            .lowestCharacter = '0',
-            .highestCharacter = '9',
-        .leadCharacter = 0,
-        .entryText = {},
-        .entryValue = 0,
-    };
-        run.entry.enterField(run.frame);
+        run.entry.ask(run.frame, {.fieldLength = kNumberLength,
+                                  .promptText = "Customer #",
+                                  .promptPosition = screenCode(kNumberRow, 1),
+                                  .fieldPosition = screenCode(kNumberRow, kValueColumn),
+                                  .lowestCharacter = '0',
+                                  .highestCharacter = '9'});
         if (run.entry.escaped()) return false;
         if (run.entry.entryText.empty()) {
             if (findByName(run)) return true;

@@ -16,7 +16,7 @@ inline constexpr int kKeyIndexSlot = 2;
 inline constexpr int kSalesSlot = 3;
 
 // The customer file holds at most as many customers as a 2-byte number counts.
-inline constexpr std::int64_t kMostCustomers = 32767;
+inline constexpr std::int64_t kMostCustomers = records::kLastRecordNumber;
 
 // Rows of the screen: the title, the form (labels at column 1, values from column 18),
 // the message row.

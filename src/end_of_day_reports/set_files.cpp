@@ -33,10 +33,11 @@ void appendSet(ReportRun& run, const records::CategoryTotalsSet& set) {
 
 records::CategoryTotalsSet archivedPeriodSet(ReportRun& run, std::int64_t firstSet) {
     common::Frame& frame = run.frame;
-    const std::int64_t records = wholeRecords(frame, kSetSlot);
+    const std::int64_t numbered =
+        records::numberedRecords(frame.fileLength(kSetSlot), records::kCategoryRecordLength);
     const auto perSet = static_cast<std::int64_t>(kRecordsPerSet);
     std::vector<std::int16_t> dates;
-    for (std::int64_t r = firstSet; r + perSet - 1 <= records; r += perSet)
+    for (std::int64_t r = firstSet; r + perSet - 1 <= numbered; r += perSet)
         dates.push_back(records::decodeCategoryRecord(frame.readRecord(kSetSlot, r)).dateWord);
 
     const PeriodSets chosen = choosePeriodSets(dates, run.fromDay, run.toDay);

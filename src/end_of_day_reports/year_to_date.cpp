@@ -61,6 +61,7 @@ void saveYearToDate(ReportRun& run) {
     run.screen().write("Saving Category Reports ...");
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
+    const auto change = run.frame.beginBulkChange(); // the new file in place, or none
     // On a hard disk the day is archived in the same file, in the same rename.
     records::replaceYearToDateSet(run.frame, yearToDateFile(run),
                                   setFromTotals(run.working, run.daySetDate), true);
@@ -75,11 +76,13 @@ void archiveDay(ReportRun& run) {
     run.archiveDisketteIn = true;
     openYearToDateFile(run);
     run.archivedToday = true;
+    const auto change = run.frame.beginBulkChange(); // the day's four records, or none
     appendSet(run, setFromTotals(run.working, run.daySetDate));
     run.frame.close(kSetSlot);
 }
 
 void resetDailyTotals(ReportRun& run) {
+    const auto change = run.frame.beginBulkChange(); // the day's four records, or none
     run.frame.close(kSetSlot);
     run.frame.openRandom(kSetSlot, kKeyIndexName, static_cast<int>(records::kCategoryRecordLength));
     records::writeSetGrowingFirst(run.frame, kSetSlot, records::dailySetRecords,
@@ -90,6 +93,7 @@ void resetDailyTotals(ReportRun& run) {
 void resetYearToDate(ReportRun& run) {
     run.dataDrive = yearToDateDrive(run);
     openYearToDateFile(run);
+    const auto change = run.frame.beginBulkChange(); // the new file in place, or none
     records::replaceYearToDateSet(run.frame, yearToDateFile(run), records::CategoryTotalsSet{},
                                   false);
 }

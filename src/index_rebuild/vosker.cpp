@@ -107,6 +107,7 @@ struct Vosker {
     }
 
     void replaceIndex(records::IndexBuilder& builder) {
+        const auto change = frame.beginBulkChange(); // the new index in place, or none
         if (frame.machine().disk.probe(kNewIndexFile).ok())
             frame.remove(kNewIndexFile); // a leftover of an interrupted run
         frame.openRandom(kNewIndexSlot, kNewIndexFile, 254);

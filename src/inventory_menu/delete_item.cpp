@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/screen_text.h"
+#include "common/standard_questions.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,21 +14,6 @@ namespace vantro::inventory_menu {
 namespace {
 
 constexpr std::string_view kDeletedMarker = "DELETED";
-constexpr int kAnswerCode = 64 * (kMessageRow - 1) + 14;
-
-bool deleteConfirmed(InventoryMenuRun& run) {
-    run.entry = common::FieldEntry{
-        .fieldLength = 1,
-        .promptText = common::promptLine("Delete (Y/N)?"),
-        .promptPosition = 64 * (kMessageRow - 1),
-        .fieldPosition = kAnswerCode,
-        .lowestCharacter = 'N',
-        .highestCharacter = 'Y',
-        .leadCharacter = 'N',
-    };
-    run.entry.enterField(run.frame);
-    return run.entry.entryText == "Y";
-}
 
 } // namespace
 
@@ -36,7 +22,7 @@ void deleteItem(InventoryMenuRun& run) {
     findItem(run);
     const std::int64_t n = run.itemRecord;
     if (isRentedOut(run, n)) endWithMessage(run, "ITEM RENTED OUT !!!");
-    if (!deleteConfirmed(run)) backToMenu(run);
+    if (!common::confirmOnRow16(run.frame, run.entry, "Delete (Y/N)?")) backToMenu(run);
     // The marker over the first characters of the item number, and nothing else.
     RecordBytes bytes = run.itemBytes;
     std::ranges::copy(kDeletedMarker, bytes.begin());

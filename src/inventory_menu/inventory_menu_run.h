@@ -16,7 +16,7 @@ inline constexpr int kKeyIndexSlot = 2;
 inline constexpr int kSalesSlot = 3;
 
 // Record numbers are 2-byte integers: the inventory ends at item 32767.
-inline constexpr std::int64_t kMaxItems = 32767;
+inline constexpr std::int64_t kMaxItems = records::kLastRecordNumber;
 
 // The menu choices.
 enum MenuChoice {

@@ -1,5 +1,6 @@
 #include "inventory_menu/item_form.h"
 
+#include "common/colours.h"
 #include "common/edit_mask.h"
 #include "common/number_text.h"
 #include "common/screen_text.h"
@@ -17,8 +18,6 @@ namespace {
 
 using records::InventoryRecord;
 
-constexpr int kLabelColour = 7;
-constexpr int kValueColour = 15;
 // A value stands this many columns right of its label's first column.
 constexpr int kValueOffset = 19;
 constexpr int kLeftColumn = 1;
@@ -122,7 +121,7 @@ std::string valueText(const FormField& field, const InventoryRecord& item) {
 }
 
 void writeValue(InventoryMenuRun& run, const FormField& field) {
-    run.frame.screen().setForeground(kValueColour);
+    run.frame.screen().setForeground(common::colour::kAnswer);
     common::writeAt(run.frame, field.row, field.column + kValueOffset, valueText(field, run.item));
 }
 
@@ -174,7 +173,7 @@ void askField(InventoryMenuRun& run, const FormField& field) {
 } // namespace
 
 void drawItemForm(InventoryMenuRun& run) {
-    run.frame.screen().setForeground(kLabelColour);
+    run.frame.screen().setForeground(common::colour::kText);
     common::writeAt(run.frame, kRecordNumberRow, kLeftColumn, "Record #");
     for (const FormField& field : kTypedFields)
         common::writeAt(run.frame, field.row, field.column, field.label);
@@ -183,7 +182,7 @@ void drawItemForm(InventoryMenuRun& run) {
 }
 
 void showItemValues(InventoryMenuRun& run) {
-    run.frame.screen().setForeground(kValueColour);
+    run.frame.screen().setForeground(common::colour::kAnswer);
     common::writeAt(run.frame, kRecordNumberRow, kLeftColumn + kValueOffset,
                     masked(kCountMask, static_cast<double>(run.itemRecord)));
     for (const FormField& field : kTypedFields)

@@ -43,6 +43,7 @@ void depreciateInventory(InventoryRun& run) {
     DepreciationReport report;
     report.reductionFraction = askReductionFraction(run);
     printDepreciationHeading(run, report);
+    const auto change = run.frame.beginBulkChange(); // every item lowered, or none
     for (std::int64_t r = 1; r <= run.recordCount; ++r) {
         if (!readItem(run, r)) continue;
         if (records::isDeleted(run.item)) {

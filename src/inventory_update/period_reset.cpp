@@ -4,6 +4,7 @@
 namespace vantro::inventory_update {
 
 void resetPeriod(InventoryRun& run, MenuChoice period) {
+    const auto change = run.frame.beginBulkChange(); // every item reset, or none
     for (std::int64_t r = 1; r <= run.recordCount; ++r) {
         if (!readItem(run, r)) continue;
         showInventoryRecord(run, r);

@@ -47,6 +47,7 @@ void replaceValue(InventoryRun& run) {
 } // namespace
 
 void replaceFieldValue(InventoryRun& run) {
+    const auto change = run.frame.beginBulkChange(); // every value replaced, or none
     for (std::int64_t r = run.range.startRecord; r <= run.range.endRecord; ++r) {
         if (!readItem(run, r)) continue;
         if (run.range.categoryMode && outsideCategories(run)) continue;

@@ -44,9 +44,9 @@ void runTriska(platform::Machine& machine) {
     InventoryRun run(machine);
     startUp(run);
     showMenu(run);
-    // TRISKA's menu puts the field at column 27.
+    // TRISKA's menu puts the field at column 27 of the message row.
     const std::optional<int> selection =
-        common::askMenuSelection(run.frame, run.entry, 9, 64 * 15 + 26);
+        common::askMenuSelection(run.frame, run.entry, 9, common::screenCode(16, 27));
     if (!selection) run.frame.startProgram(common::program::kSolvik);
     run.choice = *selection;
 

@@ -163,6 +163,7 @@ void writePosting(JournalRun& run, const Posting& posting, float charge) {
     run.journal.dayOfYear = dayOfYear;
     run.journal.charge = charge;
 
+    const auto change = run.frame.beginBulkChange(); // balance, entry and count, or none
     // The entry's place first; a write the handler skipped stops the posting here.
     if (!writeJournalEntry(run, run.nextEntryNumber)) return;
     if (!writeRecordChecked(run, kCustomerSlot, posting.customer,

@@ -1,5 +1,6 @@
 #include "main_menu/obrin.h"
 
+#include "common/colours.h"
 #include "common/field_entry.h"
 #include "common/frame.h"
 #include "common/frame_variant.h"
@@ -79,8 +80,6 @@ bool confirmLeaving(common::Frame& frame) {
         .lowestCharacter = 'N',
         .highestCharacter = 'Y',
         .leadCharacter = 'N',
-        .entryText = {},
-        .entryValue = 0,
     };
     question.enterField(frame);
     common::writeAt(frame, kSelectionRow, 1, common::Frame::kBlankLine);
@@ -104,12 +103,10 @@ void runObrin(platform::Machine& machine) {
         .lowestCharacter = '0',
         .highestCharacter = 'Z',
         .leadCharacter = ' ',
-        .entryText = {},
-        .entryValue = 0,
     };
     for (;;) {
         selection.enterField(frame);
-        machine.screen.setForeground(7);
+        machine.screen.setForeground(common::colour::kText);
         if (selection.escaped() || selection.entryText == std::string(1, kLeaveKey)) {
             if (!confirmLeaving(frame)) continue;
             machine.screen.clear();

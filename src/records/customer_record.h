@@ -53,9 +53,9 @@ std::array<std::uint8_t, kCustomerRecordLength> encodeCustomerRecord(const Custo
 CustomerRecord readCustomerRecord(RecordIo& io, int slot, std::int64_t n);
 void writeCustomerRecord(RecordIo& io, int slot, std::int64_t n, const CustomerRecord& record);
 
-// Whole records in a file of this length.
+// The customer records of a file of this length: its numbered records.
 constexpr std::int64_t customerCount(std::int64_t fileLength) {
-    return recordsInLength(fileLength, kCustomerRecordLength);
+    return numberedRecords(fileLength, kCustomerRecordLength);
 }
 
 // In use: the record carries its own record number (1 or more).

@@ -66,9 +66,9 @@ encodeInventoryRecord(const InventoryRecord& record);
 InventoryRecord readInventoryRecord(RecordIo& io, int slot, std::int64_t n);
 void writeInventoryRecord(RecordIo& io, int slot, std::int64_t n, const InventoryRecord& record);
 
-// Whole records in a file of this length.
+// The items of a file of this length: its numbered records.
 constexpr std::int64_t inventoryCount(std::int64_t fileLength) {
-    return recordsInLength(fileLength, kInventoryRecordLength);
+    return numberedRecords(fileLength, kInventoryRecordLength);
 }
 
 // The item's category: the first character of its item number (letters "A" to "Z"

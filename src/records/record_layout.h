@@ -2,6 +2,7 @@
 
 #include "records/byte_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -101,6 +102,15 @@ void encodeFields(const std::array<FieldSpec<Record>, N>& fields, const Record& 
 // an incomplete last record is not counted.
 constexpr std::int64_t recordsInLength(std::int64_t fileLength, std::size_t recordLength) {
     return fileLength <= 0 ? 0 : fileLength / static_cast<std::int64_t>(recordLength);
+}
+
+// Records are numbered by 2-byte signed integers: none behind this one can be reached.
+inline constexpr std::int64_t kLastRecordNumber = 32767;
+
+// The whole records of a file that a record number reaches: a longer file is walked
+// to record kLastRecordNumber and no further (the check reports the rest).
+constexpr std::int64_t numberedRecords(std::int64_t fileLength, std::size_t recordLength) {
+    return std::min(recordsInLength(fileLength, recordLength), kLastRecordNumber);
 }
 
 } // namespace vantro::records

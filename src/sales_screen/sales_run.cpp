@@ -24,10 +24,16 @@ int fullYear(int twoDigitYear) {
     return lastTwo >= 80 ? 1900 + lastTwo : 2000 + lastTwo;
 }
 
-std::chrono::sys_days daysOf(const records::SaleDate& date) {
+// Not ok() for a date that does not exist (02/31, month 0): test before counting days.
+std::chrono::year_month_day calendarDate(const records::SaleDate& date) {
     using namespace std::chrono;
-    return sys_days{year_month_day{year{fullYear(date.year)}, month{static_cast<unsigned>(date.month)},
-                                   day{static_cast<unsigned>(date.day)}}};
+    return year_month_day{year{fullYear(date.year)},
+                          month{static_cast<unsigned>(std::clamp(date.month, 0, 255))},
+                          day{static_cast<unsigned>(std::clamp(date.day, 0, 255))}};
+}
+
+std::chrono::sys_days daysOf(const records::SaleDate& date) {
+    return std::chrono::sys_days{calendarDate(date)};
 }
 
 } // namespace
@@ -40,7 +46,8 @@ void openFiles(SalesRun& run) {
     run.files = records::saleFiles(frame.control());
     frame.openRandom(kControlFileSlot, run.files.control,
                      static_cast<int>(records::kControlRecordLength));
-    frame.openRandom(kJournalSlot, run.files.journal, static_cast<int>(records::kJournalRecordLength));
+    frame.openRandom(kJournalSlot, run.files.journal,
+                     static_cast<int>(records::kJournalRecordLength));
     frame.openRandom(kCustomerSlot, run.files.customers,
                      static_cast<int>(records::kCustomerRecordLength));
     frame.openRandom(kKeyIndexSlot, run.files.keys, static_cast<int>(records::kKeyBlockLength));
@@ -98,8 +105,7 @@ std::int64_t dateOrder(const records::SaleDate& date) {
 }
 
 std::int64_t daysBetween(const records::SaleDate& from, const records::SaleDate& to) {
-    if (!std::chrono::year_month_day{daysOf(from)}.ok() || !std::chrono::year_month_day{daysOf(to)}.ok())
-        return 0;
+    if (!calendarDate(from).ok() || !calendarDate(to).ok()) return 0;
     return (daysOf(to) - daysOf(from)).count();
 }
 
@@ -144,7 +150,7 @@ std::optional<std::string> ask(SalesRun& run, const Question& question) {
     const bool leadInField = question.lead.size() == 1 && question.length == 1;
     std::string prompt = question.prompt;
     if (!question.lead.empty() && !leadInField) prompt += " [" + question.lead + "]";
-    prompt += leadInField ? " " : " ";
+    prompt += ' ';
     clearRows(run, kQuestionRow, kQuestionRow);
     entry = common::FieldEntry{
         .fieldLength = question.length,
@@ -154,8 +160,6 @@ std::optional<std::string> ask(SalesRun& run, const Question& question) {
         .lowestCharacter = static_cast<double>(static_cast<unsigned char>(question.lowest)),
         .highestCharacter = static_cast<double>(static_cast<unsigned char>(question.highest)),
         .leadCharacter = leadInField ? static_cast<unsigned char>(question.lead[0]) : 0,
-        .entryText = {},
-        .entryValue = 0,
     };
     entry.enterField(run.frame);
     clearRows(run, kMessageRow, kMessageRow);
@@ -196,9 +200,7 @@ std::optional<records::SaleDate> askDate(SalesRun& run, std::string_view prompt,
         if (!typed) return std::nullopt;
         const common::DateParts parts = common::readDateText(*typed);
         records::SaleDate date{parts.month, parts.day, parts.year, 0};
-        if (date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-            std::chrono::year_month_day{daysOf(date)}.ok())
-            return date;
+        if (calendarDate(date).ok()) return date;
     }
 }
 
@@ -232,8 +234,8 @@ std::optional<records::InventoryRecord> itemInUse(SalesRun& run, std::int64_t re
 common::DiskChangeTarget changeTarget(SalesRun& run) {
     std::map<std::string, int> slots{
         {run.files.control, kControlFileSlot}, {run.files.journal, kJournalSlot},
-        {run.files.customers, kCustomerSlot},            {run.files.keys, kKeyIndexSlot},
-        {run.files.salesItems, kSalesSlot},              {run.files.inventory, kInventorySlot},
+        {run.files.customers, kCustomerSlot},  {run.files.keys, kKeyIndexSlot},
+        {run.files.salesItems, kSalesSlot},    {run.files.inventory, kInventorySlot},
     };
     common::Frame& frame = run.frame;
     return common::DiskChangeTarget(

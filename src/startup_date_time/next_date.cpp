@@ -59,7 +59,7 @@ void proposeNextDate(StartupRun& run) {
     platform::Clock& clock = frame.machine().clock;
     openSalesFile(run);
     std::int64_t n =
-        frame.fileLength(kSalesSlot) / static_cast<std::int64_t>(records::kSalesItemRecordLength);
+        records::numberedRecords(frame.fileLength(kSalesSlot), records::kSalesItemRecordLength);
     const common::DaysInMonth daysInMonth =
         common::buildCalendar(common::readToday(clock.dateText()).year);
     std::optional<records::SalesItemRecord> lastSale;

@@ -1,5 +1,6 @@
 #include "suite/run_command.h"
 
+#include "platform/core/bulk_change.h"
 #include "platform/core/store_lock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/terminal/terminal_backend.h"
@@ -147,8 +148,11 @@ int runPrograms(const RunOptions& options, const ProgramRegistry& programs, std:
             },
             kStopGrace,
             [&] {
-                err << "ended: timeout in " << running.load()->currentProgram() << std::endl;
-                _exit(kTimeoutStatus);
+                // A change of many records is finished first: it is whole or not begun.
+                platform::endProcessBetweenBulkChanges([&] {
+                    err << "ended: timeout in " << running.load()->currentProgram() << std::endl;
+                    _exit(kTimeoutStatus);
+                });
             });
     try {
         prepare(options, programs, run, err);

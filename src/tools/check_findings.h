@@ -11,7 +11,14 @@
 namespace vantro::tools::check {
 
 // The repairs that lose nothing; anything else is reported and left.
-enum class Repair { none, cutPartialRecord, lowerCount, rebuildIndex, completeChange };
+enum class Repair {
+    none,
+    cutPartialRecord,
+    cutUnnumberedRecords,
+    lowerCount,
+    rebuildIndex,
+    completeChange
+};
 
 struct Finding {
     std::string

@@ -61,21 +61,21 @@ void add(std::vector<int>& letters, std::vector<std::string>& keys, std::int64_t
 std::vector<SectionData> sectionData(const Store& store) {
     std::vector<SectionData> sections;
     if (store.customers.present()) {
-        const auto count = static_cast<std::size_t>(store.customers.wholeRecords());
+        const auto count = static_cast<std::size_t>(store.customers.numberedRecords());
         SectionData names{records::customerNameSection, std::vector<int>(count + 1),
                           std::vector<std::string>(count + 1)};
-        for (std::int64_t n = 1; n <= store.customers.wholeRecords(); ++n) {
+        for (std::int64_t n = 1; n <= store.customers.numberedRecords(); ++n) {
             const auto customer = records::decodeCustomerRecord(store.customers.record(n));
             add(names.letters, names.keys, n, customer.name, records::isFiledInIndex(customer, n));
         }
         sections.push_back(std::move(names));
     }
     if (store.inventory.present()) {
-        const auto count = static_cast<std::size_t>(store.inventory.wholeRecords());
+        const auto count = static_cast<std::size_t>(store.inventory.numberedRecords());
         SectionData numbers{records::itemNumberSection, std::vector<int>(count + 1),
                             std::vector<std::string>(count + 1)};
         SectionData descriptions{records::itemDescriptionSection, numbers.letters, numbers.keys};
-        for (std::int64_t n = 1; n <= store.inventory.wholeRecords(); ++n) {
+        for (std::int64_t n = 1; n <= store.inventory.numberedRecords(); ++n) {
             const auto item = records::decodeInventoryRecord(store.inventory.record(n));
             const bool filed = records::isFiledInIndex(item);
             add(numbers.letters, numbers.keys, n, item.itemNumber, filed);
@@ -92,7 +92,7 @@ std::vector<SectionData> sectionData(const Store& store) {
 std::vector<std::int16_t> walkChain(const StoreFile& index, KeySection section, int letter,
                                     Repair repair, Findings& findings) {
     std::vector<std::int16_t> filed;
-    const std::int64_t blocks = index.wholeRecords();
+    const std::int64_t blocks = index.numberedRecords();
     std::vector<bool> visited(static_cast<std::size_t>(kMaxRecord) + 1);
     std::int64_t b = records::headBlock(section, letter);
     while (b <= blocks) {

@@ -16,6 +16,22 @@ void checkLength(const StoreFile& file, Findings& findings) {
     }
 }
 
+// Records behind the last record number: walked by no program, and kept by the repair
+// only in the copy of the original it makes.
+void checkNumbering(const StoreFile& file, Findings& findings) {
+    const std::int64_t unnumbered = file.wholeRecords() - file.numberedRecords();
+    if (unnumbered <= 0) return;
+    const bool sets = file.recordsPerSet > 1;
+    findings.add({file.name,
+                  std::to_string(unnumbered) + (unnumbered == 1 ? " record" : " records") +
+                      " behind record " + std::to_string(file.numberedRecords()) +
+                      (sets ? ", where the last set a record number reaches ends"
+                            : ", the last a record number reaches") +
+                      ": the programs never read them; --repair cuts them off, keeping them "
+                      "in its copy of the original",
+                  "records no number reaches", Repair::cutUnnumberedRecords});
+}
+
 void checkCount(const StoreFile& file, std::string_view field, std::int16_t count,
                 Findings& findings) {
     if (!file.present()) return;
@@ -38,6 +54,10 @@ void checkRecordLengths(const Store& store, Findings& findings) {
          {&store.control, &store.journal, &store.customers, &store.salesItems, &store.inventory,
           &store.index, &store.yearToDate, &store.archive})
         checkLength(*file, findings);
+    for (const StoreFile* file :
+         {&store.journal, &store.customers, &store.salesItems, &store.inventory, &store.index,
+          &store.yearToDate, &store.archive})
+        checkNumbering(*file, findings);
     // The settings are one record; the programs read nothing behind it.
     if (store.control.wholeRecords() > 1) {
         findings.add({"CONTROL.DAT",

@@ -42,7 +42,7 @@ void checkFields(const Store& store, const StoreFile& file,
 }
 
 void checkSet(const StoreFile& file, std::int64_t n, Findings& findings) {
-    if (n > file.wholeRecords()) return;
+    if (n > file.numberedRecords()) return;
     for (std::size_t k = 0; k < records::kCategoryValueCount; ++k)
         checkReal(file, n, 4 * k, "value " + std::to_string(k + 1), findings);
 }
@@ -57,7 +57,7 @@ void checkReals(const Store& store, Findings& findings) {
     for (std::int64_t n : records::dailySetRecords)
         checkSet(store.index, n, findings);
     for (const StoreFile* file : {&store.yearToDate, &store.archive}) {
-        for (std::int64_t n = 1; n <= file->wholeRecords(); ++n)
+        for (std::int64_t n = 1; n <= file->numberedRecords(); ++n)
             checkSet(*file, n, findings);
     }
 }

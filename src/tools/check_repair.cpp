@@ -29,8 +29,9 @@ std::string temporaryName(const std::string& name) {
     return name.substr(0, name.rfind('.')) + ".CHK";
 }
 
-std::vector<std::uint8_t> wholeRecordsOf(const StoreFile& file) {
-    const auto length = static_cast<std::size_t>(file.wholeRecords()) * file.recordLength;
+// The file's first `count` records.
+std::vector<std::uint8_t> firstRecordsOf(const StoreFile& file, std::int64_t count) {
+    const auto length = static_cast<std::size_t>(count) * file.recordLength;
     return {file.bytes->begin(), file.bytes->begin() + static_cast<std::ptrdiff_t>(length)};
 }
 
@@ -78,10 +79,17 @@ std::optional<Change> repaired(const Store& store, const StoreFile& file,
         else change->bytes = std::move(bytes);
     };
     if (wants(findings, file, Repair::cutPartialRecord)) {
-        start(wholeRecordsOf(file));
+        start(firstRecordsOf(file, file.wholeRecords()));
         change->done.push_back("repaired " + file.name + ": cut off the partial last record of " +
                                std::to_string(file.bytes->size() - change->bytes.size()) +
                                " bytes");
+    }
+    if (wants(findings, file, Repair::cutUnnumberedRecords)) {
+        start(firstRecordsOf(file, file.numberedRecords()));
+        change->done.push_back("repaired " + file.name + ": cut off the " +
+                               std::to_string(file.wholeRecords() - file.numberedRecords()) +
+                               " records behind record " + std::to_string(file.numberedRecords()) +
+                               "; they stay in the copy of the original");
     }
     if (&file == &store.control && wants(findings, file, Repair::lowerCount)) {
         if (!change) start(*file.bytes);

@@ -11,7 +11,8 @@
 namespace vantro::tools::check {
 
 // Makes the repairs the findings allow and nothing else: a partial last record cut
-// off, a count lowered to the records present, the key index rebuilt as the index
+// off, the records behind the last record number cut off (they stay in the copy of
+// the original), a count lowered to the records present, the key index rebuilt as the index
 // rebuild program builds it with the day's category records 79 to 82 kept whole.
 // Before changing anything it checks that no working file is in the way and that the
 // drives have room for the new files. The original of every file it changes is first

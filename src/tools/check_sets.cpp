@@ -21,7 +21,7 @@ void checkRecordDates(const StoreFile& file, Findings& findings) {
         findings.add({file.name, std::to_string(records) + " records, not whole sets of four",
                       "sets cut short"});
     }
-    for (std::int64_t n = 1; n <= records; ++n) {
+    for (std::int64_t n = 1; n <= file.numberedRecords(); ++n) {
         const std::int16_t date = dateOf(file, n);
         if (date < 0 || date > 366) {
             findings.add({file.name + " record " + std::to_string(n),
@@ -36,7 +36,7 @@ void checkRecordDates(const StoreFile& file, Findings& findings) {
 // zero set) carries the day it was saved, never 0, which a period would take for
 // the day before every other.
 void checkSetDates(const StoreFile& file, Findings& findings) {
-    for (std::int64_t first = 1; first + kPerSet - 1 <= file.wholeRecords(); first += kPerSet) {
+    for (std::int64_t first = 1; first + kPerSet - 1 <= file.numberedRecords(); first += kPerSet) {
         const std::string where =
             file.name + " records " + std::to_string(first) + "-" + std::to_string(first + 3);
         const std::int16_t date = dateOf(file, first);

@@ -64,12 +64,16 @@ std::int64_t StoreFile::wholeRecords() const {
                  : 0;
 }
 
+std::int64_t StoreFile::numberedRecords() const {
+    return std::min(wholeRecords(), records::kLastRecordNumber / recordsPerSet * recordsPerSet);
+}
+
 std::span<const std::uint8_t> StoreFile::record(std::int64_t n) const {
     return std::span(*bytes).subspan(static_cast<std::size_t>(n - 1) * recordLength, recordLength);
 }
 
 std::int64_t recordsInUse(const Store& store, const StoreFile& file) {
-    const std::int64_t whole = file.wholeRecords();
+    const std::int64_t whole = file.numberedRecords();
     if (!store.controlRecord) return whole;
     if (&file == &store.journal)
         return std::clamp<std::int64_t>(store.controlRecord->journalCount, 0, whole);
@@ -108,11 +112,15 @@ Store loadStore(platform::Disk& disk, Findings& findings) {
     // installation keeps its archive on the diskette that is in drive A: either may
     // well be absent.
     const bool hardDisk = records::isHardDiskInstallation(control);
-    store.yearToDate = {
-        std::string(hardDisk ? "C:" : "B:") + "SJYTDCAT.DAT", records::kCategoryRecordLength, {}};
+    constexpr auto kPerSet = static_cast<std::int64_t>(records::kRecordsPerSet);
+    store.yearToDate = {.name = std::string(hardDisk ? "C:" : "B:") + "SJYTDCAT.DAT",
+                        .recordLength = records::kCategoryRecordLength,
+                        .recordsPerSet = kPerSet};
     read(disk, store.yearToDate, findings, true);
     if (!hardDisk) {
-        store.archive = {"A:SJYTDCAT.DAT", records::kCategoryRecordLength, {}};
+        store.archive = {.name = "A:SJYTDCAT.DAT",
+                         .recordLength = records::kCategoryRecordLength,
+                         .recordsPerSet = kPerSet};
         read(disk, store.archive, findings, true);
     }
     return store;

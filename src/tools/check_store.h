@@ -19,10 +19,14 @@ namespace vantro::tools::check {
 struct StoreFile {
     std::string name; // "JOURNAL.DAT", "C:CUSTFILE.DAT"
     std::size_t recordLength = 0;
-    std::optional<std::vector<std::uint8_t>> bytes;
+    std::optional<std::vector<std::uint8_t>> bytes = {};
+    std::int64_t recordsPerSet = 1; // 4 for the category totals, which come in sets
 
     bool present() const { return bytes.has_value(); }
     std::int64_t wholeRecords() const;
+    // The whole records up to the end of the last set a record number reaches (record
+    // 32767 in most files): those the programs read.
+    std::int64_t numberedRecords() const;
     // Record n (1 to wholeRecords()).
     std::span<const std::uint8_t> record(std::int64_t n) const;
 };
@@ -40,7 +44,7 @@ struct Store {
 // machine cannot have. Throws std::runtime_error when a file cannot be read.
 Store loadStore(platform::Disk& disk, Findings& findings);
 
-// A partial last record in any file.
+// A partial last record in any file, and records behind the last record number.
 void checkRecordLengths(const Store& store, Findings& findings);
 // The counts in CONTROL.DAT against the records present.
 void checkCounts(const Store& store, Findings& findings);
@@ -60,7 +64,7 @@ void checkNameCases(const platform::Disk& disk, Findings& findings);
 void checkUnfinishedChange(platform::Disk& disk, Findings& findings);
 
 // The records of a file the programs use: up to the count for the journal and the
-// sales file, every whole record for the others.
+// sales file, every numbered record for the others.
 std::int64_t recordsInUse(const Store& store, const StoreFile& file);
 
 } // namespace vantro::tools::check

@@ -49,14 +49,14 @@ void DiskRecordIo::create(int slot, std::string_view name, std::size_t recordLen
     names_.at(static_cast<std::size_t>(slot)) = name;
 }
 
-// A file of that name may be someone's: it is never emptied.
+// Whatever is at that name (a file, a link, a FIFO) may be someone's: it is never
+// emptied, followed nor opened.
 void DiskRecordIo::openEmptyRecords(int slot, std::string_view name, int recordLength) {
-    const platform::Status there = disk_.probe(name);
-    if (there.ok()) throw std::runtime_error(std::string(name) + " is in the way");
-    if (there.error != platform::kFileNotFound) requireOk(there, name);
-    requireOk(disk_.openOutput(slot, name), name);
-    requireOk(disk_.close(slot), name);
-    open(slot, name, static_cast<std::size_t>(recordLength));
+    const platform::Status created = disk_.createRandom(slot, name, recordLength);
+    if (created.error == platform::kFileAlreadyExists)
+        throw std::runtime_error(std::string(name) + " is in the way");
+    requireOk(created, name);
+    names_.at(static_cast<std::size_t>(slot)) = name;
 }
 
 void DiskRecordIo::renameFile(std::string_view from, std::string_view to) {

@@ -40,6 +40,8 @@ class DiskRecordIo : public records::RecordFiles {
     void openRecords(int slot, std::string_view name, int recordLength) override {
         open(slot, name, static_cast<std::size_t>(recordLength));
     }
+    // Never empties a file: a new one is created as by create(), and anything already
+    // at its name is "NAME is in the way".
     void openEmptyRecords(int slot, std::string_view name, int recordLength) override;
     void closeRecords(int slot) override { close(slot); }
     void renameFile(std::string_view from, std::string_view to) override;

@@ -26,6 +26,11 @@ void tellGaps(const RecordTable& table, const RecordTable::Gaps& gaps,
         err << "warning: " << file << ": " << gaps.partialBytes
             << " bytes of an incomplete last record left out; an import drops them\n";
     }
+    if (gaps.recordsBeyondLastRow > 0) {
+        err << "warning: " << file << ": " << recordCount(gaps.recordsBeyondLastRow)
+            << " behind record " << gaps.lastRowRecord
+            << " left out: no row can number them; an import drops them\n";
+    }
     if (gaps.recordsFilledIn > 0) {
         err << "warning: " << file << ": the last set lacks " << recordCount(gaps.recordsFilledIn)
             << ", exported as zeros; an import writes them\n";

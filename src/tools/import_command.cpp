@@ -6,14 +6,11 @@
 #include <charconv>
 #include <exception>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <stdexcept>
 
 namespace vantro::tools {
 namespace {
-
-constexpr std::int64_t kMaxRecordNumber = std::numeric_limits<std::int16_t>::max();
 
 struct Row {
     std::int64_t firstRecord;
@@ -82,7 +79,7 @@ std::vector<Row> readRows(std::istream& in, const RecordTable& table) {
             throw lineError(line, std::string(table.fileName) + " has only the row of record " +
                                       std::to_string(*table.onlyRow));
         }
-        if (expected + perRow - 1 > kMaxRecordNumber) {
+        if (expected + perRow - 1 > records::kLastRecordNumber) {
             throw lineError(line, "more records than the file can number (up to 32767)");
         }
         const std::string& number = row.cells.front();

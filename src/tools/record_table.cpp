@@ -356,8 +356,9 @@ std::int64_t RecordTable::rowCount(const ControlRecord& control, std::int64_t fi
     if (counter) return std::max<std::int64_t>(control.*counter, 0);
     const std::int64_t records = records::recordsInLength(fileLength, recordLength);
     const auto perRow = static_cast<std::int64_t>(recordsPerRow);
-    // A set cut short still shows its records; the missing ones read as zeros.
-    return (records + perRow - 1) / perRow;
+    // A set cut short still shows its records; the missing ones read as zeros. The
+    // rows end where record numbers do.
+    return std::min((records + perRow - 1) / perRow, records::kLastRecordNumber / perRow);
 }
 
 RecordTable::Gaps RecordTable::gaps(const ControlRecord& control, std::int64_t fileLength) const {
@@ -366,9 +367,15 @@ RecordTable::Gaps RecordTable::gaps(const ControlRecord& control, std::int64_t f
     const std::int64_t records = records::recordsInLength(fileLength, recordLength);
     Gaps gaps;
     gaps.partialBytes = std::max<std::int64_t>(fileLength, 0) % length;
-    if (counter) gaps.recordsBeyondCount = std::max<std::int64_t>(records - control.*counter, 0);
+    if (counter) {
+        gaps.recordsBeyondCount = std::max<std::int64_t>(records - control.*counter, 0);
+        return gaps;
+    }
     const auto perRow = static_cast<std::int64_t>(recordsPerRow);
+    gaps.lastRowRecord = records::kLastRecordNumber / perRow * perRow;
+    gaps.recordsBeyondLastRow = std::max<std::int64_t>(records - gaps.lastRowRecord, 0);
     gaps.recordsFilledIn = (perRow - records % perRow) % perRow;
+    if (gaps.recordsBeyondLastRow > 0) gaps.recordsFilledIn = 0;
     return gaps;
 }
 

@@ -50,6 +50,10 @@ struct RecordTable {
         std::int64_t recordsBeyondCount = 0; // whole records after the control record's count
         std::int64_t partialBytes = 0;       // bytes of an incomplete last record
         std::int64_t recordsFilledIn = 0;    // records a set cut short lacks (shown as zeros)
+        // Whole records behind the last row, which ends where record numbers do (32767)
+        // or at the last whole set before.
+        std::int64_t recordsBeyondLastRow = 0;
+        std::int64_t lastRowRecord = 0;
     };
     Gaps gaps(const records::ControlRecord& control, std::int64_t fileLength) const;
 };

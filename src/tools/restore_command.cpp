@@ -113,9 +113,10 @@ void refuseDamaged(const StoreCopy& copy, const platform::MachineConfig& config,
 }
 
 // Every file is first written whole beside its place, then all are renamed into
-// place: a full disk stops the restore before the store changes.
+// place: a full disk stops the restore before the store changes. A rename that fails
+// part way (or a crash between renames) leaves a mix, which `undo` puts back.
 void putBack(const fs::path& machineDir, const fs::path& copyFolder,
-             const std::vector<FileDifference>& files) {
+             const std::vector<FileDifference>& files, const std::string& undo) {
     const std::string suffix = ".restore-" + std::to_string(::getpid());
     std::vector<fs::path> staged;
     try {
@@ -133,8 +134,19 @@ void putBack(const fs::path& machineDir, const fs::path& copyFolder,
         }
         throw std::runtime_error(std::string("nothing restored: ") + e.what());
     }
-    for (std::size_t i = 0; i < files.size(); ++i)
-        fs::rename(staged[i], machineDir / files[i].file);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code ec;
+        fs::rename(staged[i], machineDir / files[i].file, ec);
+        if (!ec) continue;
+        std::string left;
+        for (std::size_t j = i; j < files.size(); ++j)
+            left += " " + staged[j].string();
+        throw std::runtime_error("restore stopped at " + files[i].file.string() + " (" +
+                                 ec.message() + ") after " + std::to_string(i) + " of " +
+                                 std::to_string(files.size()) +
+                                 " files; the copies not yet in place are" + left + "; " + undo +
+                                 " puts the store back as it was");
+    }
     for (const FileDifference& difference : files)
         syncFolder((machineDir / difference.file).parent_path());
 }
@@ -158,7 +170,7 @@ int restore(const RestoreOptions& options, const std::vector<StoreCopy>& copies,
         takeStoreCopy(options.machineDir, backups, storeToday(options.machineDir));
     out << "the store as it was is the copy " << before.name << " (vantro restore " << before.name
         << " undoes this restore)\n";
-    putBack(options.machineDir, copy.folder, replaced);
+    putBack(options.machineDir, copy.folder, replaced, "vantro restore " + before.name);
     for (const FileDifference& difference : replaced)
         out << "restored " << difference.file.string() << " from " << copy.name
             << (difference.records ? " (" + std::to_string(*difference.records) + " records)"

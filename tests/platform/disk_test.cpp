@@ -83,6 +83,21 @@ TEST(DiskTest, DriveFolderThatDoesNotExistIsNotReady) {
     EXPECT_EQ(disk.probe("A:OBRIN.EXE").error, kDiskNotReady);
 }
 
+// A drive taken away in the middle of a run fails every operation on its open files.
+TEST(DiskTest, ADriveTakenAwayAfterOpeningIsNotReady) {
+    auto dir = makeMachineDir();
+    Disk disk(dir.path(), MachineConfig{});
+    ASSERT_TRUE(disk.openRandom(1, "A:X.DAT", 4).ok());
+    ASSERT_TRUE(disk.openOutput(2, "A:X.TXT").ok());
+    disk.setDriveState('A', DriveState::NotReady);
+    const std::vector<std::uint8_t> bytes{1, 2, 3, 4};
+    EXPECT_EQ(disk.writeRecord(1, 1, bytes).error, kDiskNotReady);
+    EXPECT_EQ(disk.readRecord(1, 1).error, kDiskNotReady);
+    EXPECT_EQ(disk.writeLine(2, "LINE").error, kDiskNotReady);
+    disk.setDriveState('A', DriveState::Ok);
+    EXPECT_TRUE(disk.writeRecord(1, 1, bytes).ok());
+}
+
 TEST(DiskTest, BadSlotsAreBadFileNumbers) {
     auto dir = makeMachineDir();
     Disk disk(dir.path(), MachineConfig{});

@@ -105,7 +105,8 @@ std::unique_ptr<TestStore> salesStore(const std::vector<SalesItemRecord>& sales 
 }
 
 template <class Record, class Decode>
-Record recordIn(const TestStore& store, const char* file, std::size_t length, int n, Decode decode) {
+Record recordIn(const TestStore& store, const char* file, std::size_t length, int n,
+                Decode decode) {
     const std::string bytes = recordBytes(store.read(file), length, n);
     return decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
@@ -113,13 +114,13 @@ Record recordIn(const TestStore& store, const char* file, std::size_t length, in
 // Customer 1 rents 2 copies of M100 (10.00 + 1.00 tax) and buys a POPCORN at price B
 // (1.50); 5.00 cash, the rest (7.50) on account.
 const std::string kSaleKeys =
-    "1"                                    // F1 Rent or sell
-    "1{Enter}{Enter}"                      // customer 1, "This customer" Y
+    "1"                                               // F1 Rent or sell
+    "1{Enter}{Enter}"                                 // customer 1, "This customer" Y
     "M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}" // rental, A, 2, 5.00, due tomorrow
-    "POP{Enter}SB{Enter}{Enter}"           // by description: sell, price B, 1, 1.50
-    "{Enter}"                              // the lines end
-    "5{Enter}0{Enter}0{Enter}0{Enter}{Enter}" // cash 5.00, charge the rest
-    "{Enter}";                             // accept
+    "POP{Enter}SB{Enter}{Enter}"                      // by description: sell, price B, 1, 1.50
+    "{Enter}"                                         // the lines end
+    "5{Enter}0{Enter}0{Enter}0{Enter}{Enter}"         // cash 5.00, charge the rest
+    "{Enter}";                                        // accept
 
 TEST(Gastol, ASaleReachesEveryFileAndTheReceipt) {
     auto store = salesStore();
@@ -129,9 +130,8 @@ TEST(Gastol, ASaleReachesEveryFileAndTheReceipt) {
 
     EXPECT_EQ(store->control().journalCount, 1);
     EXPECT_EQ(store->control().salesRecordCount, 2);
-    const auto entry = recordIn<records::JournalRecord>(*store, "JOURNAL.DAT",
-                                                        records::kJournalRecordLength, 1,
-                                                        records::decodeJournalRecord);
+    const auto entry = recordIn<records::JournalRecord>(
+        *store, "JOURNAL.DAT", records::kJournalRecordLength, 1, records::decodeJournalRecord);
     EXPECT_EQ(entry.customerNumber, 1);
     EXPECT_EQ(entry.dayOfYear, kToday);
     EXPECT_FLOAT_EQ(entry.invoiceNumber, 1);
@@ -145,29 +145,27 @@ TEST(Gastol, ASaleReachesEveryFileAndTheReceipt) {
         *store, "CUSTFILE.DAT", records::kCustomerRecordLength, 1, records::decodeCustomerRecord);
     EXPECT_FLOAT_EQ(customer.balance, 7.5f);
 
-    const auto rented = recordIn<SalesItemRecord>(*store, "SUBINV.DAT", records::kSalesItemRecordLength,
-                                                  1, records::decodeSalesItemRecord);
+    const auto rented = recordIn<SalesItemRecord>(
+        *store, "SUBINV.DAT", records::kSalesItemRecordLength, 1, records::decodeSalesItemRecord);
     EXPECT_EQ(rented.status, 'B');
     EXPECT_EQ(rented.itemRecordNumber, 1);
     EXPECT_EQ(rented.itemCount, 2);
     EXPECT_EQ((std::array<int, 6>{rented.soldMonth, rented.soldDay, rented.soldYear,
                                   rented.expiryMonth, rented.expiryDay, rented.expiryYear}),
               (std::array<int, 6>{11, 30, 26, 12, 1, 26}));
-    const auto sold = recordIn<SalesItemRecord>(*store, "SUBINV.DAT", records::kSalesItemRecordLength,
-                                                2, records::decodeSalesItemRecord);
+    const auto sold = recordIn<SalesItemRecord>(
+        *store, "SUBINV.DAT", records::kSalesItemRecordLength, 2, records::decodeSalesItemRecord);
     EXPECT_EQ(sold.itemRecordNumber, 2);
     EXPECT_EQ(sold.expiryMonth, 0);
     EXPECT_FLOAT_EQ(sold.price, 1.5f);
 
-    const auto movie = recordIn<InventoryRecord>(*store, "INVENTRY.DAT",
-                                                 records::kInventoryRecordLength, 1,
-                                                 records::decodeInventoryRecord);
+    const auto movie = recordIn<InventoryRecord>(
+        *store, "INVENTRY.DAT", records::kInventoryRecordLength, 1, records::decodeInventoryRecord);
     EXPECT_EQ(movie.quantityInStock, 5);
     EXPECT_EQ(movie.mtdUnitsSold, 2);
     EXPECT_FLOAT_EQ(movie.ytdSalesAmount, 10.0f);
-    const auto popcorn = recordIn<InventoryRecord>(*store, "INVENTRY.DAT",
-                                                   records::kInventoryRecordLength, 2,
-                                                   records::decodeInventoryRecord);
+    const auto popcorn = recordIn<InventoryRecord>(
+        *store, "INVENTRY.DAT", records::kInventoryRecordLength, 2, records::decodeInventoryRecord);
     EXPECT_EQ(popcorn.quantityInStock, 19);
 
     const auto category = [&](int n) {
@@ -182,13 +180,86 @@ TEST(Gastol, ASaleReachesEveryFileAndTheReceipt) {
 
     const auto printed = store->printedLines();
     const auto has = [&](const std::string& text) {
-        return std::any_of(printed.begin(), printed.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(printed.begin(), printed.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
     };
-    for (const char* text : {"INVOICE # 1", "ADAMS, MARY", "RENTAL DUE 12/01/26", "POPCORN",
-                             "SUBTOTAL         11.50", "TOTAL            12.50",
-                             "ON ACCOUNT        7.50"})
+    for (const char* text :
+         {"INVOICE # 1", "ADAMS, MARY", "RENTAL DUE 12/01/26", "POPCORN", "SUBTOTAL         11.50",
+          "TOTAL            12.50", "ON ACCOUNT        7.50"})
         EXPECT_TRUE(has(text)) << text;
+}
+
+// A void of today's sale takes back every effect: the stock, the items' figures, the
+// account and the day's totals are as before; the entry is purged, its lines are "C".
+TEST(Gastol, AVoidTakesBackEverythingTheSaleDid) {
+    auto store = salesStore();
+    const std::string itemsBefore = store->read("INVENTRY.DAT");
+    const std::string accountsBefore = store->read("CUSTFILE.DAT");
+    const auto run = runScenario(store->machine(), "GASTOL",
+                                 kSaleKeys + "N"
+                                             "4"
+                                             "1{Enter}{Snap}Y{Snap}");
+    ASSERT_GE(run.snapshots.size(), 2u) << testsupport::screensOf(run);
+    EXPECT_NE(run.snapshots[0].row(4).find("Customer 1   Total 12.50"), std::string::npos)
+        << testsupport::screensOf(run);
+
+    EXPECT_EQ(store->read("INVENTRY.DAT"), itemsBefore);
+    EXPECT_EQ(store->read("CUSTFILE.DAT"), accountsBefore);
+    EXPECT_EQ(store->control().journalCount, 1);
+    EXPECT_TRUE(records::isPurged(recordIn<records::JournalRecord>(
+        *store, "JOURNAL.DAT", records::kJournalRecordLength, 1, records::decodeJournalRecord)));
+    for (int n : {1, 2})
+        EXPECT_EQ(recordIn<SalesItemRecord>(*store, "SUBINV.DAT", records::kSalesItemRecordLength,
+                                            n, records::decodeSalesItemRecord)
+                      .status,
+                  'C');
+    for (int n = 79; n <= 82; ++n) {
+        const auto totals = recordIn<records::CategoryRecord>(*store, "FILEKEYS.DAT",
+                                                              records::kCategoryRecordLength, n,
+                                                              records::decodeCategoryRecord);
+        EXPECT_TRUE(std::all_of(totals.values.begin(), totals.values.end(),
+                                [](float value) { return value == 0; }))
+            << "record " << n;
+    }
+}
+
+// A due date that does not exist (or is not a date) is asked again, never stored; the
+// eighth character ends the field.
+TEST(Gastol, ADueDateThatDoesNotExistIsAskedAgain) {
+    auto store = salesStore();
+    std::string keys = kSaleKeys;
+    const std::string dueTomorrow = "M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}";
+    keys.replace(keys.find(dueTomorrow), dueTomorrow.size(),
+                 "M100{Enter}{Enter}{Enter}2{Enter}{Enter}02/31/27"
+                 "13/01/27"
+                 "12/05/26");
+    const auto run = runScenario(store->machine(), "GASTOL", keys + "Y{Snap}");
+    ASSERT_EQ(run.result.lastErrorLine(), "ended: waiting for a key in GASTOL")
+        << testsupport::screensOf(run);
+    const auto rented = recordIn<SalesItemRecord>(
+        *store, "SUBINV.DAT", records::kSalesItemRecordLength, 1, records::decodeSalesItemRecord);
+    EXPECT_EQ((std::array<int, 3>{rented.expiryMonth, rented.expiryDay, rented.expiryYear}),
+              (std::array<int, 3>{12, 5, 26}))
+        << testsupport::screensOf(run);
+}
+
+// Escape from a sale with lines asks first; N keeps the lines, Y drops them unrecorded.
+TEST(Gastol, EscapeFromASaleWithLinesAsksBeforeDroppingIt) {
+    auto store = salesStore();
+    const std::string journal = store->read("JOURNAL.DAT"), items = store->read("INVENTRY.DAT");
+    const auto run = runScenario(store->machine(), "GASTOL",
+                                 "11{Enter}{Enter}M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}"
+                                 "{Esc}{Esc}{Snap}N{Snap}{Esc}Y{Snap}");
+    ASSERT_EQ(run.snapshots.size(), 4u) << testsupport::screensOf(run);
+    EXPECT_EQ(run.snapshots[0].row(15).rfind("Drop this sale (Y/N)? N", 0), 0u)
+        << testsupport::screensOf(run);
+    EXPECT_NE(run.snapshots[1].row(5).find("M100"), std::string::npos)
+        << testsupport::screensOf(run);
+    EXPECT_EQ(run.snapshots[1].row(15).rfind("Customer #", 0), 0u);
+    EXPECT_NE(run.snapshots[2].row(1).find("S A L E S   S C R E E N"), std::string::npos);
+    EXPECT_EQ(store->read("JOURNAL.DAT"), journal);
+    EXPECT_EQ(store->read("INVENTRY.DAT"), items);
 }
 
 // Each script is refused with the message and leaves every file as it was.
@@ -204,24 +275,28 @@ TEST(Gastol, RefusalsSayWhyAndChangeNothing) {
         {"quantity 0", "11{Enter}{Enter}1{Enter}{Enter}{Enter}0{Enter}{Snap}",
          "QUANTITY MUST BE 1 OR MORE !!!"},
         {"rental for a walk-in", "10{Enter}1{Enter}R{Snap}", "A RENTAL NEEDS A CUSTOMER"},
-        {"charge for a walk-in", "10{Enter}2{Enter}S{Enter}{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Snap}",
+        {"charge for a walk-in",
+         "10{Enter}2{Enter}S{Enter}{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}0{Enter}{Enter}{"
+         "Snap}",
          "NO CHARGE FOR A WALK-IN CUSTOMER !!!"},
-        {"too little beside a charge", "11{Enter}{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
-                                       "0.5{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Snap}",
+        {"too little beside a charge",
+         "11{Enter}{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+         "0.5{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Snap}",
          "PAY MORE THAN THE TAX, OR ALL ON ACCOUNT"},
         {"price past the files", "11{Enter}{Enter}2{Enter}S{Enter}9{Enter}99999{Enter}{Snap}",
          "AMOUNT TOO LARGE FOR THE FILES !!!"},
     };
     for (const Case& c : cases) {
         auto store = salesStore();
-        const std::vector<std::string> files{"JOURNAL.DAT", "SUBINV.DAT", "INVENTRY.DAT",
+        const std::vector<std::string> files{"JOURNAL.DAT",  "SUBINV.DAT",   "INVENTRY.DAT",
                                              "CUSTFILE.DAT", "FILEKEYS.DAT", "CONTROL.DAT"};
         std::vector<std::string> before;
         for (const auto& f : files)
             before.push_back(store->read(f));
         const auto run = runScenario(store->machine(), "GASTOL", c.keys);
         ASSERT_FALSE(run.snapshots.empty()) << c.name;
-        EXPECT_EQ(run.snapshots.front().row(16), c.message) << c.name << testsupport::screensOf(run);
+        EXPECT_EQ(run.snapshots.front().row(16), c.message)
+            << c.name << testsupport::screensOf(run);
         for (std::size_t i = 0; i < files.size(); ++i)
             EXPECT_EQ(store->read(files[i]), before[i]) << c.name << " " << files[i];
     }
@@ -233,8 +308,8 @@ TEST(Gastol, AReturnMarksTheNewestRentalOfTheItemAndNothingElse) {
     sold.expiryDay = sold.expiryYear = 0;
     auto store = salesStore({rental(1, 1, 11, 25), rental(1, 2, 12, 2), sold});
     const std::string before = store->read("SUBINV.DAT");
-    const auto run = runScenario(store->machine(), "GASTOL",
-                                 "2M100{Enter}{Snap}{Enter}S200{Enter}{Snap}");
+    const auto run =
+        runScenario(store->machine(), "GASTOL", "2M100{Enter}{Snap}{Enter}S200{Enter}{Snap}");
     EXPECT_NE(run.snapshots.at(0).row(6).find("Customer 2  BAKER, BOB   due 12/02/26"),
               std::string::npos)
         << testsupport::screensOf(run);
@@ -255,6 +330,20 @@ TEST(Gastol, RentalsOutListsTheOldestDueFirstWithTheOverdueMarked) {
     EXPECT_NE(page.row(6).find("12/05/26"), std::string::npos);
 }
 
+TEST(Gastol, RentalsOutPrintedInTheSameOrder) {
+    auto store = salesStore({rental(1, 1, 12, 5), rental(2, 2, 11, 25), rental(1, 2, 12, 1)});
+    const auto run = runScenario(store->machine(), "GASTOL", "3P{Snap}");
+    std::vector<std::string> rentals;
+    for (const std::string& line : store->printedLines())
+        if (line.find("/26") != std::string::npos && line.find("RENTALS OUT") == std::string::npos)
+            rentals.push_back(line);
+    ASSERT_EQ(rentals.size(), 3u) << testsupport::screensOf(run);
+    EXPECT_NE(rentals[0].find("11/25/26 OVERDUE"), std::string::npos) << rentals[0];
+    EXPECT_NE(rentals[1].find("12/01/26"), std::string::npos) << rentals[1];
+    EXPECT_NE(rentals[2].find("12/05/26"), std::string::npos) << rentals[2];
+    EXPECT_NE(run.snapshots.at(0).row(1).find("S A L E S   S C R E E N"), std::string::npos);
+}
+
 TEST(Gastol, AnEmptyInventoryGoesToTheInventoryMenu) {
     auto store = salesStore();
     store->write("INVENTRY.DAT", "");
@@ -266,8 +355,8 @@ TEST(Gastol, AnEmptyInventoryGoesToTheInventoryMenu) {
 std::int64_t noteBytesOnDisk(const TestStore& store) {
     const records::SaleFiles files = records::saleFiles(store.control());
     records::MemoryChangeTarget target;
-    for (const std::string& name : {files.control, files.journal, files.salesItems,
-                                    files.inventory, files.customers, files.keys}) {
+    for (const std::string& name : {files.control, files.journal, files.salesItems, files.inventory,
+                                    files.customers, files.keys}) {
         const std::string bytes = store.read(name.substr(name.find(':') + 1));
         target.files[name] = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
@@ -332,7 +421,8 @@ TEST(Gastol, ASaleStoppedByAFullDiskIsNothingOrCompletedAtTheNextStart) {
             EXPECT_EQ(saleFilesOf(*store), before);
             continue;
         }
-        const auto check = testsupport::runVantro({"check", "--machine", store->machine().string()});
+        const auto check =
+            testsupport::runVantro({"check", "--machine", store->machine().string()});
         EXPECT_EQ(check.exitStatus, 2);
         EXPECT_NE(check.out.find("CHANGE.NTE: the sale of invoice 1 was not finished"),
                   std::string::npos)
@@ -391,16 +481,19 @@ TEST(Gastol, ADayAtTheCounterIsWhatTheReportsShow) {
     auto store = salesStore();
     const std::string sales =
         // 1: customer 1 rents 2 WESTERN at A, all cash: 10.00 + 1.00 tax.
-        "11{Enter}{Enter}M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+        "11{Enter}{Enter}M100{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{"
+        "Enter}"
         // 2: a walk-in buys 3 POPCORN at B by Visa: 4.50, no tax.
         "1{Enter}S200{Enter}SB3{Enter}{Enter}{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}"
         // 3: tax-exempt customer 2 buys a WESTERN at B by cheque: 4.00.
-        "12{Enter}{Enter}M100{Enter}SB{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}"
+        "12{Enter}{Enter}M100{Enter}SB{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{"
+        "Enter}"
         // 4: customer 1 buys the SPACE GAME at A, all on account: 20.00 + 2.00 tax.
         "11{Enter}{Enter}G500{Enter}S{Enter}{Enter}{Enter}{Enter}0{Enter}0{Enter}0{Enter}0{Enter}"
         "{Enter}{Enter}{Enter}"
         // 5: customer 1 rents a WESTERN at A: 5.00 + 0.50, 2.00 cash and the rest by M.Charge.
-        "11{Enter}{Enter}M100{Enter}R{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{Enter}";
+        "11{Enter}{Enter}M100{Enter}R{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}{"
+        "Enter}";
     const auto counter = runScenario(store->machine(), "GASTOL", sales);
     ASSERT_EQ(counter.result.lastErrorLine(), "ended: waiting for a key in GASTOL")
         << testsupport::screensOf(counter);
@@ -412,7 +505,8 @@ TEST(Gastol, ADayAtTheCounterIsWhatTheReportsShow) {
 
     const auto reports =
         runScenario(store->machine(), "ZORBEL", "P{Enter}{Enter}.03{Enter}.04{Enter}YYN");
-    EXPECT_EQ(reports.result.lastErrorLine(), "ended: start OBRIN") << testsupport::screensOf(reports);
+    EXPECT_EQ(reports.result.lastErrorLine(), "ended: start OBRIN")
+        << testsupport::screensOf(reports);
     const auto printed = store->printedLines();
     // The journal: one line per sale, its BALANCE the sale's total with tax.
     const std::vector<std::pair<std::vector<std::string>, std::string>> journal{
@@ -428,9 +522,11 @@ TEST(Gastol, ADayAtTheCounterIsWhatTheReportsShow) {
         EXPECT_EQ(tokens(printed[static_cast<std::size_t>(at)]).back(), balance) << columns[1];
     }
     // The income statement: the day's tenders and tax.
-    for (const std::vector<std::string>& figure :
-         {std::vector<std::string>{"Cash", "$11.50"}, {"C.Cards", "$8.00"}, {"Cheques", "$4.00"},
-          {"Tax", "$3.50"}, {"Charge", "$20.00"}})
+    for (const std::vector<std::string>& figure : {std::vector<std::string>{"Cash", "$11.50"},
+                                                   {"C.Cards", "$8.00"},
+                                                   {"Cheques", "$4.00"},
+                                                   {"Tax", "$3.50"},
+                                                   {"Charge", "$20.00"}})
         EXPECT_GE(lineStartingWith(printed, figure), 0) << figure[0];
     // The daily category report: rentals and sales per category and price group (price B
     // first, then price A): count, share and amount of each.
@@ -475,15 +571,14 @@ TEST(Gastol, ADayAtTheCounterIsWhatTheReportsShow) {
     // The sales file: one record per line, status B.
     ASSERT_EQ(store->control().salesRecordCount, 5);
     for (int n = 1; n <= 5; ++n) {
-        const auto line = recordIn<SalesItemRecord>(*store, "SUBINV.DAT",
-                                                    records::kSalesItemRecordLength, n,
-                                                    records::decodeSalesItemRecord);
+        const auto line =
+            recordIn<SalesItemRecord>(*store, "SUBINV.DAT", records::kSalesItemRecordLength, n,
+                                      records::decodeSalesItemRecord);
         EXPECT_EQ(line.status, 'B') << n;
     }
     // The inventory: month- and year-to-date units and dollars, the stock of what was sold.
-    const auto movie = recordIn<InventoryRecord>(*store, "INVENTRY.DAT",
-                                                 records::kInventoryRecordLength, 1,
-                                                 records::decodeInventoryRecord);
+    const auto movie = recordIn<InventoryRecord>(
+        *store, "INVENTRY.DAT", records::kInventoryRecordLength, 1, records::decodeInventoryRecord);
     EXPECT_EQ(movie.mtdUnitsSold, 4);
     EXPECT_FLOAT_EQ(movie.ytdSalesAmount, 19.0f);
     EXPECT_EQ(movie.quantityInStock, 4);

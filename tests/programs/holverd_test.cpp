@@ -31,6 +31,15 @@ SalesItemRecord sale(char status, int month, int day, int year) {
 
 const std::vector<SalesItemRecord> kMarch15 = {sale('B', 3, 15, 86)};
 
+// Longer than record numbers reach: the last numbered record is a sale of 15 March, the
+// one behind it a later sale that no program reads.
+std::vector<SalesItemRecord> salesBehindTheLastRecordNumber() {
+    std::vector<SalesItemRecord> sales(records::kLastRecordNumber + 1);
+    sales[records::kLastRecordNumber - 1] = sale('B', 3, 15, 86);
+    sales.back() = sale('B', 6, 1, 86);
+    return sales;
+}
+
 struct Row {
     int row;
     std::string text;
@@ -83,6 +92,8 @@ const std::vector<Case>& cases() {
         {"NoUsableSaleKeepsTheDate", {sale('S', 5, 1, 86), sale('C', 0, 0, 0)}, "YY", kGastol,
          "11-30-2026 18:00:37", {{2, kDateQuestion + "11-30-26 Y"}}},
         {"EmptySalesFileKeepsTheDate", {}, "YY", kGastol, "11-30-2026 18:00:37"},
+        {"SalesBehindTheLastRecordNumberAreNotRead", salesBehindTheLastRecordNumber(), "YY",
+         kGastol, "03-16-1986 18:00:37"},
         // 29 February of a common year does not exist: the clock keeps its date.
         {"ProposalThatDoesNotExist", {sale('B', 2, 28, 27)}, "YY", kGastol,
          "06-15-2028 18:00:37", {}, 0, "06-15-2028"},

@@ -526,23 +526,23 @@ INSTANTIATE_TEST_SUITE_P(Triska, TriskaScreen, ::testing::ValuesIn(screenCases()
 namespace vantro {
 namespace {
 
-// The headless backend, taking the inventory's drive away after a number of screen
-// changes: the drive stops being ready in the middle of a run.
+// The headless backend, opening drive B's door after a number of screen changes: the
+// drive stops being ready in the middle of a run.
 class FailingDriveBackend : public platform::HeadlessBackend {
   public:
-    FailingDriveBackend(std::string_view keys, std::filesystem::path drive, int changesBefore)
-        : HeadlessBackend(platform::parseKeyScript(keys), nullptr, false), drive_(std::move(drive)),
+    FailingDriveBackend(std::string_view keys, int changesBefore)
+        : HeadlessBackend(platform::parseKeyScript(keys), nullptr, false),
           changesLeft_(changesBefore) {}
 
+    void watch(platform::Disk& disk) { disk_ = &disk; }
     void screenChanged() override {
         ++changes_;
-        if (--changesLeft_ == 0) std::filesystem::rename(drive_, gone());
+        if (--changesLeft_ == 0 && disk_) disk_->setDriveState('B', platform::DriveState::NotReady);
     }
-    std::filesystem::path gone() const { return drive_.string() + ".gone"; }
     int changes() const { return changes_; }
 
   private:
-    std::filesystem::path drive_;
+    platform::Disk* disk_ = nullptr;
     int changesLeft_;
     int changes_ = 0;
 };
@@ -570,17 +570,16 @@ InterruptedRun depreciateOnFailingDrive(const Inventory& items, int changesBefor
     }();
     FailingDriveBackend backend("8"
                                 "10{Enter}",
-                                file.parent_path(), changesBefore);
+                                changesBefore);
     InterruptedRun run;
     {
         platform::Machine machine(store.machine(), platform::loadMachineConfig(store.machine()),
                                   backend, platform::Clock(store.machine(), "11-30-2026 18:00:00"));
+        backend.watch(machine.disk);
         suite::Supervisor supervisor(machine, registry, true);
         run.outcome = supervisor.run("TRISKA").line;
         backend.finish();
     }
-    if (std::filesystem::exists(backend.gone()))
-        std::filesystem::rename(backend.gone(), file.parent_path());
     run.inventory = testsupport::readFile(file);
     run.screenChanges = backend.changes();
     return run;

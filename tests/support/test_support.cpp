@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -59,11 +60,10 @@ std::string CommandResult::lastErrorLine() const {
     return newline == std::string::npos ? text : text.substr(newline + 1);
 }
 
-CommandResult runVantro(const std::vector<std::string>& args, std::string_view input) {
-    TempDir capture;
-    auto inFile = capture.write("stdin", input);
-    auto outFile = capture.path() / "stdout";
-    auto errFile = capture.path() / "stderr";
+StartedVantro::StartedVantro(const std::vector<std::string>& args, std::string_view input) {
+    auto inFile = capture_.write("stdin", input);
+    auto outFile = capture_.path() / "stdout";
+    auto errFile = capture_.path() / "stderr";
     std::vector<std::string> words{VANTRO_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -71,9 +71,9 @@ CommandResult runVantro(const std::vector<std::string>& args, std::string_view i
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("cannot start vantro");
-    if (child == 0) {
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start vantro");
+    if (pid_ == 0) {
         auto redirect = [](const std::filesystem::path& file, int flags, int target) {
             int fd = ::open(file.c_str(), flags, 0644);
             if (fd < 0 || ::dup2(fd, target) < 0) ::_exit(127);
@@ -85,14 +85,33 @@ CommandResult runVantro(const std::vector<std::string>& args, std::string_view i
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+}
+
+StartedVantro::~StartedVantro() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void StartedVantro::signal(int signalNumber) const {
+    if (pid_ > 0) ::kill(pid_, signalNumber);
+}
+
+CommandResult StartedVantro::wait() {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
+    while (::waitpid(pid_, &status, 0) < 0)
         if (errno != EINTR) throw std::runtime_error("lost the vantro process");
+    pid_ = -1;
     CommandResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = readFile(outFile);
-    result.err = readFile(errFile);
+    result.out = readFile(capture_.path() / "stdout");
+    result.err = readFile(capture_.path() / "stderr");
     return result;
+}
+
+CommandResult runVantro(const std::vector<std::string>& args, std::string_view input) {
+    return StartedVantro(args, input).wait();
 }
 
 } // namespace vantro::testsupport

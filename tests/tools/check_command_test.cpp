@@ -306,6 +306,44 @@ TEST(Check, ReportsWhatStopsTheRepairAndChangesNothing) {
     }
 }
 
+// Records behind the last record number are reported with their count; the repair
+// cuts them off, and they stay in its copy of the original file.
+TEST(Check, RecordsNoNumberReachesAreToldAndKeptInTheOriginalsCopy) {
+    struct OverLong {
+        const char* file;
+        std::size_t recordLength;
+        std::string finding;
+    };
+    const std::vector<OverLong> files{
+        {"INVENTRY.DAT", 106,
+         "C:INVENTRY.DAT: 3 records behind record 32767, the last a record number reaches: "
+         "the programs never read them; --repair cuts them off, keeping them in its copy of "
+         "the original\n"},
+        {"JOURNAL.DAT", 36, "JOURNAL.DAT: 3 records behind record 32767, the last"},
+    };
+    for (const OverLong& f : files) {
+        SCOPED_TRACE(f.file);
+        TempDir temp;
+        const fs::path machine = demoStore(temp);
+        const fs::path file = machine / "C" / f.file;
+        std::string bytes = readFile(file);
+        bytes.resize((32767 + 3) * f.recordLength, '\0');
+        writeFile(file, bytes);
+
+        const CheckRun found = check(machine);
+        EXPECT_EQ(found.status, 2);
+        EXPECT_NE(found.out.find(f.finding), std::string::npos) << found.out;
+        EXPECT_NE(found.out.find("1 finding, 1 of them mended"), std::string::npos) << found.out;
+
+        const CheckRun repaired = check(machine, true);
+        EXPECT_EQ(repaired.status, 0) << repaired.out << repaired.err;
+        EXPECT_EQ(readFile(file), bytes.substr(0, 32767 * f.recordLength));
+        const auto folders = backupFolders(machine);
+        ASSERT_EQ(folders.size(), 1u);
+        EXPECT_TRUE(readFile(folders.front() / "C" / f.file) == bytes);
+    }
+}
+
 TEST(Check, RefusesABadCommandLine) {
     TempDir temp;
     const fs::path machine = demoStore(temp);

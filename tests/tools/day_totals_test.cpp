@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 namespace vantro {
 namespace {
@@ -69,13 +71,35 @@ TEST_F(DayTotals, EachClosedDayIsTheYearSoFarAndIsArchivedBehindIt) {
     EXPECT_FALSE(fs::exists(machine / "C" / "SJYTDCAT.TMP"));
 }
 
-TEST_F(DayTotals, AFileInTheWayIsNeverEmptiedAndNothingChanges) {
+// Whatever is at the working copy's name stays as it was, and so does the year.
+TEST_F(DayTotals, AnythingInTheWayIsNeverEmptiedNorFollowedAndNothingChanges) {
+    const fs::path copy = machine / "C" / "SJYTDCAT.TMP";
+    const fs::path outside = temp.path() / "outside";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        std::function<void()> expectUntouched;
+    } cases[] = {
+        {"a file", [&] { temp.write("store/C/SJYTDCAT.TMP", "someone's file"); },
+         [&] { EXPECT_EQ(readFile(copy), "someone's file"); }},
+        {"a dangling link", [&] { fs::create_symlink(outside, copy); },
+         [&] {
+             EXPECT_TRUE(fs::is_symlink(copy));
+             EXPECT_FALSE(fs::exists(outside));
+         }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(copy.c_str(), 0644), 0); },
+         [&] { EXPECT_TRUE(fs::is_fifo(copy)); }},
+    };
     closeDay(rentalsOfA(2, 5, 0), 305);
     const std::string before = readFile(yearToDate);
-    temp.write("store/C/SJYTDCAT.TMP", "someone's file");
-    EXPECT_THROW(closeDay(rentalsOfA(3, 7.5f, 0), 306), std::runtime_error);
-    EXPECT_EQ(readFile(machine / "C" / "SJYTDCAT.TMP"), "someone's file");
-    EXPECT_EQ(readFile(yearToDate), before);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.put();
+        EXPECT_THROW(closeDay(rentalsOfA(3, 7.5f, 0), 306), std::runtime_error);
+        c.expectUntouched();
+        EXPECT_EQ(readFile(yearToDate), before);
+        fs::remove(copy);
+    }
 }
 
 } // namespace

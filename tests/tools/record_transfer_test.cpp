@@ -8,6 +8,7 @@
 #include "support/test_support.h"
 #include "tools/export_command.h"
 #include "tools/import_command.h"
+#include "tools/record_table.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,36 @@ TEST(RecordTransfer, ImportOfAnExportGivesTheSameBytes) {
               text(records::encodeControlRecord(hardDiskControl())));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(target.path())) {
         EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
+    }
+}
+
+// A file longer than record numbers reach: the rows end where they do (at the last
+// whole set for the category totals), so an import takes them all back, and the export
+// tells what it left out.
+TEST(RecordTransfer, RowsEndWhereRecordNumbersEnd) {
+    const struct {
+        const char* file;
+        std::int64_t records;
+        std::int64_t rows;
+        std::int64_t recordsLeftOut;
+        std::int64_t lastRowRecord;
+    } files[] = {
+        {"INVENTRY.DAT", 32767, 32767, 0, 32767},
+        {"INVENTRY.DAT", 32769, 32767, 2, 32767},
+        {"CUSTFILE.DAT", 40000, 32767, 7233, 32767},
+        {"SJYTDCAT.DAT", 32764, 8191, 0, 32764},
+        {"SJYTDCAT.DAT", 32772, 8191, 8, 32764},
+    };
+    const records::ControlRecord control = hardDiskControl();
+    for (const auto& f : files) {
+        SCOPED_TRACE(std::string(f.file) + " of " + std::to_string(f.records) + " records");
+        const tools::RecordTable& table = *tools::findRecordTable(f.file);
+        const auto length = f.records * static_cast<std::int64_t>(table.recordLength);
+        EXPECT_EQ(table.rowCount(control, length), f.rows);
+        const tools::RecordTable::Gaps gaps = table.gaps(control, length);
+        EXPECT_EQ(gaps.recordsBeyondLastRow, f.recordsLeftOut);
+        EXPECT_EQ(gaps.lastRowRecord, f.lastRowRecord);
+        EXPECT_EQ(gaps.recordsFilledIn, 0);
     }
 }
 

@@ -62,7 +62,7 @@ struct Disk::OpenFile {
     Mode mode = kRandom;
     int recordLength = 128;
     char drive = 'C';
-    std::string name; // "C:JOURNAL.DAT", as found on the drive
+    std::string name;    // "C:JOURNAL.DAT", as found on the drive
     std::string pending; // input read ahead of the lines handed out
     bool atEnd = false;
 };
@@ -78,9 +78,16 @@ Disk::~Disk() {
     (void)closeAll();
 }
 
+bool Disk::driveReady(char drive) const {
+    return drive >= 'A' && drive <= 'C' && config_.driveState(drive) == DriveState::Ok;
+}
+
+void Disk::setDriveState(char drive, DriveState state) {
+    if (drive >= 'A' && drive <= 'C') config_.drives[drive - 'A'] = state;
+}
+
 Status Disk::checkDrive(char drive) const {
-    if (drive < 'A' || drive > 'C') return {kDiskNotReady};
-    if (config_.driveState(drive) != DriveState::Ok) return {kDiskNotReady};
+    if (!driveReady(drive)) return {kDiskNotReady};
     std::error_code ec;
     if (!std::filesystem::is_directory(machineDir_ / std::string(1, drive), ec))
         return {kDiskNotReady};
@@ -161,8 +168,13 @@ Status Disk::openWith(int slot, std::string_view name, int mode, int recordLengt
     }
     const char drive = location.value.drive;
     slots_[slot] = std::make_unique<OpenFile>(
-        OpenFile{fd, mode == kNewRandom ? kRandom : static_cast<Mode>(mode), std::max(1, recordLength), drive,
-                 std::string(1, drive) + ":" + location.value.path.filename().string(), {}, false});
+        OpenFile{fd,
+                 mode == kNewRandom ? kRandom : static_cast<Mode>(mode),
+                 std::max(1, recordLength),
+                 drive,
+                 std::string(1, drive) + ":" + location.value.path.filename().string(),
+                 {},
+                 false});
     return {};
 }
 
@@ -190,6 +202,7 @@ Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first
                                                     std::int64_t count) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {{}, kBadFileNumber};
+    if (!driveReady(file->drive)) return {{}, kDiskNotReady};
     if (count < 1 || !recordFits(first, file->recordLength) ||
         !recordFits(first + count - 1, file->recordLength))
         return {{}, kBadRecordNumber};
@@ -212,6 +225,7 @@ Result<std::vector<std::uint8_t>> Disk::readRecords(int slot, std::int64_t first
 Status Disk::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kRandom) return {kBadFileNumber};
+    if (!driveReady(file->drive)) return {kDiskNotReady};
     if (!recordFits(n, file->recordLength)) return {kBadRecordNumber};
     std::vector<std::uint8_t> record(static_cast<std::size_t>(file->recordLength), 0);
     std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
@@ -274,6 +288,7 @@ int Disk::recordLength(int slot) const {
 Result<std::optional<std::string>> Disk::readLine(int slot) {
     OpenFile* file = slotFile(slot);
     if (!file || file->mode != kInput) return {std::nullopt, kBadFileNumber};
+    if (!driveReady(file->drive)) return {std::nullopt, kDiskNotReady};
     for (;;) {
         auto newline = file->pending.find('\n');
         if (newline != std::string::npos || file->atEnd) {
@@ -299,6 +314,7 @@ Result<std::optional<std::string>> Disk::readLine(int slot) {
 Status Disk::writeLine(int slot, std::string_view text) {
     OpenFile* file = slotFile(slot);
     if (!file || (file->mode != kOutput && file->mode != kAppend)) return {kBadFileNumber};
+    if (!driveReady(file->drive)) return {kDiskNotReady};
     std::string line(text);
     line += "\r\n";
     const auto growth = static_cast<std::int64_t>(line.size());

@@ -87,6 +87,10 @@ class Disk {
 
     const std::filesystem::path& machineDir() const { return machineDir_; }
 
+    // Opens or closes a drive's door, as an operator taking a diskette out in the middle
+    // of a run: every later operation on the drive finds it not ready.
+    void setDriveState(char drive, DriveState state);
+
   private:
     struct OpenFile;
     struct Location {
@@ -95,9 +99,11 @@ class Disk {
     };
 
     Result<Location> resolve(std::string_view name) const;
-    // A drive is looked at when a file is opened and again when an operation on it
-    // fails, never at every record: drives do not change within a run.
+    // The host's folder of a drive is looked at when a file is opened and again when an
+    // operation on it fails, never at every record (a stat per record was a third of a
+    // listing's time); the machine's own state of the drive is looked at every time.
     Status checkDrive(char drive) const;
+    bool driveReady(char drive) const;
     // What a failed operation on an open file reports: the drive's state, else a
     // read/write failure.
     ErrorCode failure(const OpenFile& file) const;
