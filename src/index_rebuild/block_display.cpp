@@ -33,9 +33,14 @@ void overlay(std::string& under, const std::string& text) {
 } // namespace
 
 void BlockDisplay::formatSlot(ShownBlock& shown, std::size_t slot) {
-    cell_.clear();
-    slotMask_.restart();
-    slotMask_.formatNumber(shown.block.slots[slot], common::Precision::Single, cell_);
+    // A new block is mostly empty slots: the same value as the last is not formatted again.
+    const std::int16_t value = shown.block.slots[slot];
+    if (!cellValue_ || *cellValue_ != value) {
+        cell_.clear();
+        slotMask_.restart();
+        slotMask_.formatNumber(value, common::Precision::Single, cell_);
+        cellValue_ = value;
+    }
     const std::size_t offset = std::accumulate(
         shown.cellWidths.begin(), shown.cellWidths.begin() + static_cast<std::ptrdiff_t>(slot),
         std::size_t{0});
@@ -66,19 +71,20 @@ const std::string& BlockDisplay::slotsText(const records::FiledKey& key) {
 
 const std::string& BlockDisplay::progressLine(const records::FiledKey& key,
                                               const std::string& dataFileName) {
-    // The block and the file change seldom: their part is made again only then.
-    if (key.blockNumber != lineBlock_ || dataFileName != lineFile_) {
+    // Only the record number changes from key to key; the rest is made again when the
+    // block or the file does.
+    if (key.blockNumber != lineBlock_ || key.section != lineSection_ || key.letter != lineLetter_ ||
+        dataFileName != lineFile_) {
         lineBlock_ = key.blockNumber;
+        lineSection_ = key.section;
+        lineLetter_ = key.letter;
         lineFile_ = dataFileName;
         lineStart_ = "Writing Index Section" + plain(key.blockNumber) + " " + dataFileName + " #";
+        lineEnd_ = " Block" + plain(key.section) + " Key " + std::string(1, key.letter) + " ";
     }
     line_.assign(lineStart_);
     line_ += plain(key.recordNumber);
-    line_ += " Block";
-    line_ += plain(key.section);
-    line_ += " Key ";
-    line_ += key.letter;
-    line_ += ' ';
+    line_ += lineEnd_;
     return line_;
 }
 

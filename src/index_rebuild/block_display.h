@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,16 @@ class BlockDisplay {
     platform::Screen& screen_;
     common::EditMask slotMask_{"#### "};
     std::vector<ShownBlock> shown_; // by block number
+    // The slot text formatted last, and its value.
     std::string cell_;
+    std::optional<std::int16_t> cellValue_;
     std::string line_;
-    // The start of the line, up to the record number, and what it was made for.
+    // The line before and after the record number, and what they were made for.
     std::string lineStart_;
+    std::string lineEnd_;
     std::int64_t lineBlock_ = 0;
+    int lineSection_ = -1;
+    char lineLetter_ = 0;
     std::string lineFile_;
     // Not yet drawn: row 2 and the slots as the keys shown since the last draw leave
     // them, and the length of the last block's slots.

@@ -86,7 +86,7 @@ void IndexBuilder::fileCustomers(RecordIo& io, int customerSlot, const ShowFiled
     const std::int64_t count = customerCount(io.fileLength(customerSlot));
     readRecordRun(io, customerSlot, kCustomerRecordLength, 1, count,
                   [&](std::int64_t r, std::span<const std::uint8_t> bytes) {
-                      const CustomerRecord customer = decodeCustomerRecord(bytes);
+                      const CustomerRecord customer = decodeCustomerKeyFields(bytes);
                       if (!isFiledInIndex(customer, r)) return;
                       file(customerNameSection, customer.name.front(), r, show);
                   });
