@@ -50,6 +50,10 @@ Status PrinterPort::deviceStatus() const {
 }
 
 std::string PrinterPort::broken(std::string_view bytes) {
+    if (column_ + static_cast<std::int64_t>(bytes.size()) <= width_) {
+        column_ += static_cast<int>(bytes.size()); // the common case: it fits
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size() + 4);
     for (char c : bytes) {
