@@ -215,9 +215,13 @@ void Frame::remove(std::string_view name) {
 }
 
 void Frame::openEmptyRecords(int slot, std::string_view name, int recordLength) {
-    openOutput(slot, name);
-    close(slot);
-    openRandom(slot, name, recordLength);
+    // A leftover at the name goes (a link itself, never what it points to), and the
+    // file is created afresh: nothing outside the store is written through it.
+    attempt([&] {
+        const platform::Status removed = machine_.disk.remove(name);
+        return removed.error == platform::kFileNotFound ? platform::Status{} : removed;
+    });
+    attempt([&] { return machine_.disk.createRandom(slot, name, recordLength); });
 }
 
 void Frame::rename(std::string_view from, std::string_view to) {

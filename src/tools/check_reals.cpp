@@ -43,8 +43,12 @@ void checkFields(const Store& store, const StoreFile& file,
 
 void checkSet(const StoreFile& file, std::int64_t n, Findings& findings) {
     if (n > file.numberedRecords()) return;
-    for (std::size_t k = 0; k < records::kCategoryValueCount; ++k)
-        checkReal(file, n, 4 * k, "value " + std::to_string(k + 1), findings);
+    const auto record = file.record(n);
+    for (std::size_t k = 0; k < records::kCategoryValueCount; ++k) {
+        // The value's name only for a finding: a full file holds 1.7 million values.
+        if (isUnusualZero(record.subspan(4 * k, 4)))
+            checkReal(file, n, 4 * k, "value " + std::to_string(k + 1), findings);
+    }
 }
 
 } // namespace

@@ -113,6 +113,29 @@ TEST(Frame, AMissingControlRecordEndsWithAClearMessage) {
     EXPECT_FALSE(std::filesystem::exists(pc.file('C', "CONTROL.DAT")));
 }
 
+// A working file opened empty replaces a leftover and never writes through a link.
+TEST(Frame, AWorkingFileOpenedEmptyReplacesALeftoverAndFollowsNoLink) {
+    MachineHarness pc("");
+    const std::filesystem::path outside = pc.file('C', "..") / "outside.dat";
+    std::ofstream(pc.file('C', "LEFT.TMP")) << "an earlier failure's bytes";
+    std::filesystem::create_symlink(outside, pc.file('C', "LINK.TMP"));
+    std::string outcome = pc.run([](platform::Machine& m) {
+        Frame frame(m, journalVariant());
+        frame.startUp();
+        for (const char* name : {"LEFT.TMP", "LINK.TMP"}) {
+            frame.openEmptyRecords(5, name, 4);
+            frame.writeRecord(5, 1, std::vector<std::uint8_t>{1, 2, 3, 4});
+            frame.close(5);
+        }
+    });
+    EXPECT_EQ(outcome, "returned");
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    for (const char* name : {"LEFT.TMP", "LINK.TMP"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(pc.file('C', name))) << name;
+        EXPECT_EQ(std::filesystem::file_size(pc.file('C', name)), 4u) << name;
+    }
+}
+
 // As the PC's BASIC does: the message where the cursor stands, and the program goes on.
 TEST(Frame, ARealTooLargeForItsFieldShowsOverflow) {
     MachineHarness pc("");

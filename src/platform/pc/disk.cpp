@@ -13,11 +13,12 @@
 namespace vantro::platform {
 namespace {
 
-// The size of a host file; 0 when there is none.
+// The size of a regular host file at the name itself (a link is not followed); 0 for
+// anything else.
 std::int64_t fileSize(const std::filesystem::path& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? 0 : static_cast<std::int64_t>(size);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    return static_cast<std::int64_t>(info.st_size);
 }
 
 enum Mode { kRandom, kInput, kOutput, kAppend, kNewRandom };
