@@ -1,23 +1,20 @@
 // The inventory global update over 16,000 items, run headless with the report going
 // to the printer file: a replacement that matches every other item and a
 // depreciation of every item, beside the floor of the same I/O: every record read
-// and written back once.
+// and written back once. Each program line shows its ratio to the floor (x_floor).
+#include "maximum_store.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/key_script.h"
 #include "platform/pc/machine.h"
+#include "program_measures.h"
 #include "records/inventory_record.h"
-#include "records/record_file.h"
+#include "scratch_store.h"
 #include "suite/all_programs.h"
 #include "suite/supervisor.h"
-#include "tools/setup_command.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,24 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr int kItems = 16000;
 
-// A directory removed with its contents when the process ends.
-struct ScratchDir {
-    fs::path path;
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-// Made once per process: 16,000 items, every other one costing 12.50.
-const fs::path& inventoryStore() {
-    static const ScratchDir dir{[] {
-        fs::path machine =
-            fs::temp_directory_path() / ("vantro-bench-triska-" + std::to_string(::getpid()));
-        fs::remove_all(machine);
-        std::ostringstream out, err;
-        if (tools::runSetupCommand({machine.string()}, out, err) != 0)
-            throw std::runtime_error(err.str());
+// A scratch store with 16,000 items, every other one costing 12.50.
+struct InventoryStore : bench::ScratchStore {
+    InventoryStore() {
         std::vector<records::InventoryRecord> items(kItems);
         for (int i = 0; i < kItems; ++i) {
             auto& item = items[static_cast<std::size_t>(i)];
@@ -53,39 +35,50 @@ const fs::path& inventoryStore() {
             item.highQuantity = static_cast<std::int16_t>(i % 40);
             item.priceC = 30;
         }
-        const auto bytes = records::recordFileBytes(items, records::encodeInventoryRecord);
-        std::ofstream(machine / "C" / "INVENTRY.DAT", std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        return machine;
-    }()};
-    return dir.path;
+        bench::writeRecords(file("INVENTRY.DAT"), items, records::encodeInventoryRecord);
+    }
+};
+
+// Made once per process.
+const fs::path& inventoryStore() {
+    static const InventoryStore store;
+    return store.machine();
 }
 
-void reportPeakMemory(benchmark::State& state) {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+// The floor: every record read once through the disk and written back once.
+bool triskaFloor(const fs::path& machineDir) {
+    platform::MachineConfig config = platform::loadMachineConfig(machineDir);
+    platform::Disk disk(machineDir, config);
+    bool ok = disk.openRandom(1, "C:INVENTRY.DAT", 106).ok();
+    for (std::int64_t n = 1; n <= kItems; ++n) {
+        auto bytes = disk.readRecord(1, n);
+        ok = disk.writeRecord(1, n, bytes.value).ok() && ok;
+    }
+    return disk.closeAll().ok() && ok;
 }
 
 void runTriska(benchmark::State& state, const char* keys) {
     const fs::path& machineDir = inventoryStore();
     suite::ProgramRegistry registry;
     suite::registerAllPrograms(registry);
+    bench::FloorRatio ratio;
     for (auto _ : state) {
-        platform::HeadlessBackend backend(platform::parseKeyScript(keys), nullptr, false);
-        platform::MachineConfig config = platform::loadMachineConfig(machineDir);
-        platform::Machine machine(machineDir, config, backend, platform::Clock(machineDir));
-        suite::Supervisor supervisor(machine, registry, true);
-        auto outcome = supervisor.run("TRISKA");
-        if (outcome.line != "ended: waiting for a key in TRISKA")
-            state.SkipWithError(outcome.line.c_str());
+        ratio.time([&] {
+            platform::HeadlessBackend backend(platform::parseKeyScript(keys), nullptr, false);
+            platform::MachineConfig config = platform::loadMachineConfig(machineDir);
+            platform::Machine machine(machineDir, config, backend, platform::Clock(machineDir));
+            suite::Supervisor supervisor(machine, registry, true);
+            auto outcome = supervisor.run("TRISKA");
+            if (outcome.line != "ended: waiting for a key in TRISKA")
+                state.SkipWithError(outcome.line.c_str());
+        });
         state.PauseTiming();
         std::error_code ec;
         fs::remove(machineDir / "LPT1.PRN", ec);
         state.ResumeTiming();
     }
-    reportPeakMemory(state);
+    ratio.report(state, [&] { return triskaFloor(machineDir); });
+    bench::reportPeakMemory(state);
 }
 
 // 12.50 replaced by 12.50: 8,000 records shown twice and written, the file unchanged.
@@ -104,20 +97,10 @@ void BM_TriskaDepreciation(benchmark::State& state) {
 }
 BENCHMARK(BM_TriskaDepreciation)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The floor: every record read once through the disk and written back once.
 void BM_TriskaIoFloor(benchmark::State& state) {
     const fs::path& machineDir = inventoryStore();
-    platform::MachineConfig config = platform::loadMachineConfig(machineDir);
-    for (auto _ : state) {
-        platform::Disk disk(machineDir, config);
-        bool ok = disk.openRandom(1, "C:INVENTRY.DAT", 106).ok();
-        for (std::int64_t n = 1; n <= kItems; ++n) {
-            auto bytes = disk.readRecord(1, n);
-            ok = disk.writeRecord(1, n, bytes.value).ok() && ok;
-        }
-        ok = disk.closeAll().ok() && ok;
-        if (!ok) state.SkipWithError("a disk operation failed");
-    }
+    for (auto _ : state)
+        if (!triskaFloor(machineDir)) state.SkipWithError("a disk operation failed");
 }
 BENCHMARK(BM_TriskaIoFloor)->Unit(benchmark::kMillisecond);
 

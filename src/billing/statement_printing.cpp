@@ -5,30 +5,15 @@
 #include "common/printer_output.h"
 #include "common/screen_text.h"
 #include "records/customer_record.h"
+#include "records/record_run.h"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 
 namespace vantro::billing {
 namespace {
 
-// Records read in one go: a run over a whole file costs a few dozen reads.
-constexpr std::int64_t kRecordsPerRead = 1024;
 constexpr int kProgressRow = 10;
-
-// Hands records first to last of the file in the slot to `take`, one by one.
-void readRecordRun(common::Frame& frame, int slot, std::size_t recordLength, std::int64_t first,
-                   std::int64_t last,
-                   const std::function<void(std::int64_t, std::span<const std::uint8_t>)>& take) {
-    for (std::int64_t from = first; from <= last; from += kRecordsPerRead) {
-        const std::int64_t count = std::min(kRecordsPerRead, last - from + 1);
-        const std::vector<std::uint8_t> bytes = frame.readRecords(slot, from, count);
-        const std::span<const std::uint8_t> all(bytes);
-        for (std::int64_t i = 0; i < count; ++i)
-            take(from + i, all.subspan(static_cast<std::size_t>(i) * recordLength, recordLength));
-    }
-}
 
 // The journal, read once, sorted by customer.
 AccountEntries readAccountEntries(BillingRun& run) {
@@ -40,15 +25,16 @@ AccountEntries readAccountEntries(BillingRun& run) {
         run.frame.openRandom(kJournalSlot, "JOURNAL.DAT",
                              static_cast<int>(records::kJournalRecordLength));
         std::vector<records::JournalRecord> journal;
-        journal.reserve(
-            static_cast<std::size_t>(std::min<std::int64_t>(run.journalCount, kRecordsPerRead)));
-        readRecordRun(run.frame, kJournalSlot, records::kJournalRecordLength, 1, run.journalCount,
-                      [&](std::int64_t, std::span<const std::uint8_t> bytes) {
-                          journal.push_back(records::decodeJournalRecord(bytes));
-                          if (journal.size() < static_cast<std::size_t>(kRecordsPerRead)) return;
-                          entries.add(journal);
-                          journal.clear();
-                      });
+        journal.reserve(static_cast<std::size_t>(
+            std::min<std::int64_t>(run.journalCount, records::kRecordsPerRead)));
+        records::readRecordRun(
+            run.frame, kJournalSlot, records::kJournalRecordLength, 1, run.journalCount,
+            [&](std::int64_t, std::span<const std::uint8_t> bytes) {
+                journal.push_back(records::decodeJournalRecord(bytes));
+                if (journal.size() < static_cast<std::size_t>(records::kRecordsPerRead)) return;
+                entries.add(journal);
+                journal.clear();
+            });
         entries.add(journal);
         run.frame.close(kJournalSlot);
     }
@@ -93,19 +79,19 @@ void printStatements(BillingRun& run) {
     const AccountEntries entries = readAccountEntries(run);
     const StatementCalendar calendar(run.statementDate);
     const std::string date = dateText(run.statementDate);
-    readRecordRun(run.frame, kCustomerSlot, records::kCustomerRecordLength, run.firstCustomer,
-                  run.lastCustomer, [&](std::int64_t n, std::span<const std::uint8_t> bytes) {
-                      const records::CustomerRecord customer = records::decodeCustomerRecord(bytes);
-                      if (!records::isInUse(customer, n)) return;
-                      if (run.owingOnly && customer.balance < 1) return;
-                      const int number = customer.customerNumber;
-                      showProgress(run, number);
-                      printStatement(
-                          run, customer, date,
-                          layOutStatement(customer.balance, entries.of(number), calendar));
-                      ++run.statementsPrinted;
-                      run.totalBalance += customer.balance;
-                  });
+    records::readRecordRun(
+        run.frame, kCustomerSlot, records::kCustomerRecordLength, run.firstCustomer,
+        run.lastCustomer, [&](std::int64_t n, std::span<const std::uint8_t> bytes) {
+            const records::CustomerRecord customer = records::decodeCustomerRecord(bytes);
+            if (!records::isInUse(customer, n)) return;
+            if (run.owingOnly && customer.balance < 1) return;
+            const int number = customer.customerNumber;
+            showProgress(run, number);
+            printStatement(run, customer, date,
+                           layOutStatement(customer.balance, entries.of(number), calendar));
+            ++run.statementsPrinted;
+            run.totalBalance += customer.balance;
+        });
 }
 
 } // namespace vantro::billing

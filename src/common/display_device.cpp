@@ -5,8 +5,6 @@
 namespace vantro::common {
 namespace {
 
-constexpr int kPlaceRowFactor = 100;
-
 bool staysOnItsRow(std::string_view bytes, int column) {
     const bool plainText = std::all_of(bytes.begin(), bytes.end(), [](char c) {
         const auto code = static_cast<unsigned char>(c);
@@ -22,7 +20,8 @@ void DisplayDevice::write(std::string_view bytes) {
     const int column = screen_.outputColumn();
     screen_.write(bytes);
     if (bytes.empty() || !staysOnItsRow(bytes, column)) return;
-    std::string& before = written_[row * kPlaceRowFactor + column];
+    std::string& before =
+        written_[static_cast<std::size_t>((row - 1) * platform::Screen::kColumns + column - 1)];
     if (before.size() > bytes.size()) blankLeftover(row, column, before, bytes.size());
     before.assign(bytes);
 }
@@ -31,9 +30,8 @@ void DisplayDevice::blankLeftover(int row, int column, std::string_view before,
                                   std::size_t written) {
     // The leftover is the run of cells that still show the older value.
     std::size_t end = written;
-    while (end < before.size() &&
-           screen_.cell(row, column + static_cast<int>(end)).character ==
-               static_cast<std::uint8_t>(before[end]))
+    while (end < before.size() && screen_.cell(row, column + static_cast<int>(end)).character ==
+                                      static_cast<std::uint8_t>(before[end]))
         ++end;
     if (end == written) return;
     const int after = column + static_cast<int>(written);

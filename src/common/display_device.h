@@ -3,9 +3,9 @@
 #include "common/print_line.h"
 #include "platform/pc/screen.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantro::common {
 
@@ -26,8 +26,9 @@ class DisplayDevice : public OutputDevice {
     void blankLeftover(int row, int column, std::string_view before, std::size_t written);
 
     platform::Screen& screen_;
-    // What was last written at each place (row * 100 + column) on one row.
-    std::map<int, std::string> written_;
+    // What was last written at each place ((row - 1) * 80 + column - 1) on one row.
+    std::vector<std::string> written_ = std::vector<std::string>(
+        static_cast<std::size_t>(platform::Screen::kRows * platform::Screen::kColumns));
 };
 
 } // namespace vantro::common

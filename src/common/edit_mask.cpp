@@ -61,6 +61,7 @@ bool isBlankRun(std::string_view text) {
 } // namespace
 
 EditMask::EditMask(std::string_view text) {
+    auto layout = std::make_shared<Layout>();
     std::string literal;
     std::size_t i = 0;
     const auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
@@ -106,25 +107,26 @@ EditMask::EditMask(std::string_view text) {
             ++i;
             continue;
         }
-        literals_.push_back(std::move(literal));
+        layout->literals.push_back(std::move(literal));
         literal.clear();
-        fields_.push_back(field);
+        layout->fields.push_back(field);
         i = end;
     }
-    literals_.push_back(std::move(literal));
+    layout->literals.push_back(std::move(literal));
+    layout_ = std::move(layout);
 }
 
 bool EditMask::enterField(std::string& out) {
     if (nextField_ == 0) {
-        out += literals_.front();
+        out += layout_->literals.front();
     }
-    return !fields_.empty();
+    return !layout_->fields.empty();
 }
 
 void EditMask::leaveField(std::string& out) {
     ++nextField_;
-    out += literals_[nextField_];
-    if (nextField_ == fields_.size()) {
+    out += layout_->literals[nextField_];
+    if (nextField_ == layout_->fields.size()) {
         nextField_ = 0;
     }
 }
@@ -134,7 +136,7 @@ void EditMask::formatText(std::string_view text, std::string& out) {
         out += text;
         return;
     }
-    const Field& field = fields_[nextField_];
+    const Field& field = layout_->fields[nextField_];
     if (field.isText) {
         const auto width = static_cast<std::size_t>(field.width);
         const std::string_view shown = text.substr(0, width);
@@ -151,7 +153,7 @@ void EditMask::formatNumber(double value, Precision precision, std::string& out)
         out += plainNumber(value, precision);
         return;
     }
-    const Field& field = fields_[nextField_];
+    const Field& field = layout_->fields[nextField_];
     if (field.isText) {
         out += plainNumber(value, precision);
         leaveField(out);

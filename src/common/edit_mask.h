@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,13 +46,18 @@ class EditMask {
         bool dollar = false;
     };
 
+    struct Layout {
+        std::vector<Field> fields;
+        // literals[i] stands in front of fields[i]; the last entry ends the mask.
+        std::vector<std::string> literals;
+    };
+
     // Writes the literals in front of the next field; false when there is none.
     bool enterField(std::string& out);
     void leaveField(std::string& out);
 
-    std::vector<Field> fields_;
-    // literals_[i] stands in front of fields_[i]; the last entry ends the mask.
-    std::vector<std::string> literals_;
+    // Parsed once and shared by copies: print lines copy their mask for every line.
+    std::shared_ptr<const Layout> layout_;
     std::size_t nextField_ = 0;
 };
 

@@ -326,9 +326,7 @@ void Frame::PrinterDevice::endLine() {
     frame_.lastLinePassedCheck_ = !frame_.printerOff_;
     if (frame_.printerOff_) return;
     platform::PrinterPort& port = frame_.machine_.printer;
-    frame_.attempt([&] { return port.write(line); });
-    if (frame_.printerOff_) return;
-    frame_.attempt([&] { return port.endLine(); });
+    frame_.attempt([&] { return port.writeLine(line); });
 }
 
 } // namespace vantro::common

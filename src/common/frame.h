@@ -95,7 +95,8 @@ class Frame : public records::RecordFiles {
     void rename(std::string_view from, std::string_view to);
     std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override;
     // Records first to first + count - 1 in one read; a skipped read gives zeros.
-    std::vector<std::uint8_t> readRecords(int slot, std::int64_t first, std::int64_t count);
+    std::vector<std::uint8_t> readRecords(int slot, std::int64_t first,
+                                          std::int64_t count) override;
     void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
     std::int64_t fileLength(int slot) override;
     // Whole-file record work shared with the tools, through the same handler.

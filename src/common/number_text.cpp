@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <span>
@@ -41,6 +42,13 @@ std::string_view scientificText(double magnitude, Precision precision, std::span
                               std::chars_format::scientific, most - 1));
 }
 
+// A whole number with no more digits than the precision shows: counts, record
+// numbers and most prices, the common case.
+bool isSmallWhole(double magnitude, Precision precision) {
+    const double limit = precision == Precision::Single ? 1e7 : 1e15;
+    return magnitude < limit && magnitude == std::floor(magnitude);
+}
+
 } // namespace
 
 DecimalDigits decimalDigits(double value, Precision precision) {
@@ -56,6 +64,15 @@ DecimalDigits decimalDigits(double value, Precision precision) {
                                                    : std::numeric_limits<double>::max();
     }
     char buffer[40];
+    if (isSmallWhole(magnitude, precision)) {
+        // Exact as it stands: its digits need no rounding.
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));
+        result.pointPosition = static_cast<int>(written.ptr - buffer);
+        result.digits.assign(buffer, written.ptr);
+        result.digits.erase(result.digits.find_last_not_of('0') + 1);
+        return result;
+    }
     const std::string_view text = scientificText(magnitude, precision, buffer);
     const std::size_t e = text.find('e');
     for (const char c : text.substr(0, e)) {
@@ -71,6 +88,16 @@ DecimalDigits decimalDigits(double value, Precision precision) {
 }
 
 std::string plainNumber(double value, Precision precision) {
+    if (isSmallWhole(std::fabs(value), precision)) {
+        // Its digits as they stand, the form every count and record number takes.
+        char buffer[24];
+        buffer[0] = value < 0 ? '-' : ' ';
+        char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1,
+                                  static_cast<std::int64_t>(std::fabs(value)))
+                        .ptr;
+        *end++ = ' ';
+        return std::string(buffer, end);
+    }
     const DecimalDigits d = decimalDigits(value, precision);
     std::string out = d.negative ? "-" : " ";
     if (d.digits.empty()) {

@@ -5,6 +5,9 @@ namespace {
 
 constexpr int kBriefPauseMs = 400;
 constexpr std::size_t kPromptLineLength = 65;
+constexpr std::string_view kBlankRow =
+    "                                                                                ";
+static_assert(kBlankRow.size() == platform::Screen::kColumns);
 
 } // namespace
 
@@ -30,8 +33,7 @@ void clearToEndOfRow16(Frame& frame) {
     for (int row = screen.cursorRow(); row <= 16; ++row) {
         if (column <= platform::Screen::kColumns) {
             screen.locate(row, column);
-            screen.write(std::string(
-                static_cast<std::size_t>(platform::Screen::kColumns + 1 - column), ' '));
+            screen.write(std::string_view(kBlankRow).substr(static_cast<std::size_t>(column - 1)));
         }
         column = 1;
     }

@@ -5,7 +5,9 @@
 #include "index_rebuild/block_display.h"
 #include "records/index_builder.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vantro::index_rebuild {
 namespace {
@@ -17,6 +19,36 @@ constexpr const char* kIndexFile = "FILEKEYS.DAT";
 // The new index is written beside the old one and replaces it in one rename, so an
 // interruption leaves the old index, category totals included, as it was.
 constexpr const char* kNewIndexFile = "FILEKEYS.NEW";
+
+// The frame's record I/O as the builder uses it, drawing the block display before
+// every operation: whatever the error handler shows then comes after every key filed
+// so far, as if each had been drawn at once.
+class DrawnFirst : public records::RecordIo {
+  public:
+    DrawnFirst(common::Frame& frame, BlockDisplay& display) : frame_(frame), display_(display) {}
+
+    std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override {
+        display_.draw();
+        return frame_.readRecord(slot, n);
+    }
+    std::vector<std::uint8_t> readRecords(int slot, std::int64_t first,
+                                          std::int64_t count) override {
+        display_.draw();
+        return frame_.readRecords(slot, first, count);
+    }
+    void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override {
+        display_.draw();
+        frame_.writeRecord(slot, n, bytes);
+    }
+    std::int64_t fileLength(int slot) override {
+        display_.draw();
+        return frame_.fileLength(slot);
+    }
+
+  private:
+    common::Frame& frame_;
+    BlockDisplay& display_;
+};
 
 struct Vosker {
     common::Frame frame;
@@ -67,8 +99,10 @@ struct Vosker {
                   void (records::IndexBuilder::*fileAll)(records::RecordIo&, int,
                                                          const records::ShowFiledKey&)) {
         frame.openRandom(kDataSlot, name, recordLength);
-        (builder.*fileAll)(frame, kDataSlot,
+        DrawnFirst io(frame, display);
+        (builder.*fileAll)(io, kDataSlot,
                            [&](const records::FiledKey& key) { display.show(key, name); });
+        display.draw();
         frame.close(kDataSlot);
     }
 

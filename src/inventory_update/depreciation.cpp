@@ -5,6 +5,7 @@
 #include "inventory_update/record_display.h"
 
 #include <string>
+#include <utility>
 
 namespace vantro::inventory_update {
 namespace {
@@ -29,6 +30,13 @@ float askReductionFraction(InventoryRun& run) {
     }
 }
 
+// The record display of the item before its depreciation.
+void showItemAsItWas(InventoryRun& run, std::int64_t r, float oldCost) {
+    const float newCost = std::exchange(run.item.unitCost, oldCost);
+    showInventoryRecord(run, r);
+    run.item.unitCost = newCost;
+}
+
 } // namespace
 
 void depreciateInventory(InventoryRun& run) {
@@ -38,13 +46,17 @@ void depreciateInventory(InventoryRun& run) {
     const auto change = run.frame.beginBulkChange(); // every item lowered, or none
     for (std::int64_t r = 1; r <= run.recordCount; ++r) {
         if (!readItem(run, r)) continue;
-        showInventoryRecord(run, r);
-        if (records::isDeleted(run.item)) continue;
+        if (records::isDeleted(run.item)) {
+            showInventoryRecord(run, r);
+            continue;
+        }
         const float oldCost = run.item.unitCost;
         const float reduction = oldCost * report.reductionFraction;
         run.item.unitCost = oldCost - reduction;
-        // A cost that did not reach the disk is not reported as depreciated.
-        if (!writeItem(run, r)) continue;
+        // A cost that did not reach the disk is not reported as depreciated. The item
+        // as it was shows only while a failed write is handled: otherwise the
+        // depreciated item would replace it on the screen at once.
+        if (!writeItem(run, r, [&] { showItemAsItWas(run, r, oldCost); })) continue;
         showInventoryRecord(run, r);
         printDepreciationLine(run, report, r, oldCost);
     }

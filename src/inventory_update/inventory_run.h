@@ -6,6 +6,9 @@
 #include "records/inventory_record.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vantro::inventory_update {
 
@@ -35,6 +38,13 @@ struct ReplacementRange {
     std::int64_t endRecord = 0;
 };
 
+// A figure as last formatted for its place on the record display.
+struct ShownFigure {
+    const common::EditMask* mask = nullptr; // none: nothing formatted yet
+    std::uint64_t valueBits = 0;
+    std::string text;
+};
+
 // The values of one run of the program. Every function starts from a fresh run (the
 // program starts itself again after each one), so nothing here outlives a function.
 struct InventoryRun {
@@ -47,6 +57,11 @@ struct InventoryRun {
     common::EditMask countMask{"#####"};
     common::EditMask percentMask{"###.##%"};
     common::EditMask recordNumberMask{"####   "};
+    // The record display's figures by place, (row - 1) * 80 + column - 1: a record is
+    // shown before and after its change, and a figure that did not change is not
+    // formatted again.
+    std::vector<ShownFigure> shownFigures =
+        std::vector<ShownFigure>(static_cast<std::size_t>(16 * platform::Screen::kColumns));
     // The menu choice; 0 for Enter alone, which replaces unit costs.
     int choice = 0;
     std::int64_t recordCount = 0;
@@ -54,6 +69,10 @@ struct InventoryRun {
     float entriesDone = 0;
     // The record buffer.
     records::InventoryRecord item;
+    // Records read ahead from record readAheadFirst on: the functions walk the file in
+    // order, so it is read a run of records at a time. Kept as written back.
+    std::int64_t readAheadFirst = 0;
+    std::vector<std::uint8_t> readAhead;
     ReplacementRange range;
 };
 
@@ -63,11 +82,14 @@ void clearFromRow(InventoryRun& run, int row);
 // Opens INVENTRY.DAT on the control record's drive and counts its records.
 void openInventory(InventoryRun& run);
 // Reads record n into the record buffer; false when the read failed and was skipped,
-// so the buffer does not hold the record and must not be written back.
+// so the buffer does not hold the record and must not be written back. Records are
+// read ahead a run at a time; where a run cannot be read, each record is read alone,
+// so the error handler sees exactly the records that cannot be read.
 bool readItem(InventoryRun& run, std::int64_t n);
 // Writes the record buffer back whole to record n and counts it as done; false when
-// the error handler skipped the write, which is then not counted.
-bool writeItem(InventoryRun& run, std::int64_t n);
+// the error handler skipped the write, which is then not counted. `beforeHandling`
+// runs once, when the write first fails, before the error handler takes it.
+bool writeItem(InventoryRun& run, std::int64_t n, const std::function<void()>& beforeHandling = {});
 
 // The common end of every function: the count, a pause, and a fresh menu.
 [[noreturn]] void finishRun(InventoryRun& run);

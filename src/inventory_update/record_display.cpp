@@ -5,7 +5,9 @@
 #include "common/screen_text.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vantro::inventory_update {
 namespace {
@@ -26,21 +28,36 @@ constexpr std::array<const char*, 13> kLabels{
     "YTD Units/$ Sold",
 };
 
-common::PrintLine lineAt(InventoryRun& run, int row, int column) {
+// Writes a figure through its mask at its place, as a print line with the mask on
+// writes it.
+void showFigure(InventoryRun& run, int row, int column, const common::EditMask& mask, double value,
+                common::Precision precision) {
+    ShownFigure& shown = run.shownFigures[static_cast<std::size_t>(
+        (row - 1) * platform::Screen::kColumns + column - 1)];
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (shown.mask != &mask || shown.valueBits != bits) {
+        common::EditMask field = mask;
+        field.restart();
+        shown.text.clear();
+        field.formatNumber(value, precision, shown.text);
+        shown.mask = &mask;
+        shown.valueBits = bits;
+    }
     run.frame.screen().locate(row, column);
-    return common::PrintLine(run.frame.display());
+    run.frame.display().write(shown.text);
 }
 
+// Whole numbers print as 8-byte reals, the others as 4-byte ones.
 void showCount(InventoryRun& run, int row, int column, int value) {
-    lineAt(run, row, column).mask(run.countMask).number(value).cont();
+    showFigure(run, row, column, run.countMask, value, common::Precision::Double);
 }
 
 void showAmount(InventoryRun& run, int row, int column, float value) {
-    lineAt(run, row, column).mask(run.costMask).number(value).cont();
+    showFigure(run, row, column, run.costMask, value, common::Precision::Single);
 }
 
 void showPercent(InventoryRun& run, int row, int column, float value) {
-    lineAt(run, row, column).mask(run.percentMask).number(value).cont();
+    showFigure(run, row, column, run.percentMask, value, common::Precision::Single);
 }
 
 } // namespace
@@ -75,7 +92,8 @@ void showInventoryRecord(InventoryRun& run, std::int64_t recordNumber) {
     run.frame.screen().setForeground(common::colour::kAnswer);
     run.frame.screen().setBackground(run.frame.backgroundColour());
 
-    lineAt(run, 2, 39)
+    run.frame.screen().locate(2, 39);
+    common::PrintLine(run.frame.display())
         .text(item.itemNumber)
         .text("/")
         .mask(run.recordNumberMask)

@@ -6,6 +6,12 @@ CustomerRecord decodeCustomerRecord(std::span<const std::uint8_t> bytes) {
     return decodeFields(customerRecordFields, fixedRecord<kCustomerRecordLength>(bytes));
 }
 
+CustomerRecord decodeCustomerKeyFields(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array keyFields{customerRecordFields[1], customerRecordFields[2]};
+    static_assert(keyFields[0].name == "customerNumber" && keyFields[1].name == "name");
+    return decodeFields(keyFields, fixedRecord<kCustomerRecordLength>(bytes));
+}
+
 std::array<std::uint8_t, kCustomerRecordLength> encodeCustomerRecord(const CustomerRecord& record) {
     std::array<std::uint8_t, kCustomerRecordLength> bytes{};
     encodeFields(customerRecordFields, record, bytes);

@@ -47,6 +47,9 @@ inline constexpr std::array<FieldSpec<CustomerRecord>, 12> customerRecordFields{
 static_assert(coversRecord(customerRecordFields, kCustomerRecordLength));
 
 CustomerRecord decodeCustomerRecord(std::span<const std::uint8_t> bytes);
+// Only what filing a customer in the key index looks at, the number and the name, for
+// walks over the whole file; the other fields stay empty.
+CustomerRecord decodeCustomerKeyFields(std::span<const std::uint8_t> bytes);
 // A real that overflows is stored as the largest of its sign (records/mbf.h).
 std::array<std::uint8_t, kCustomerRecordLength> encodeCustomerRecord(const CustomerRecord& record);
 

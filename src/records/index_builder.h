@@ -26,6 +26,7 @@ KeptRecords readKeptRecords(RecordIo& io, int slot, KeepDate keepDate = KeepDate
 struct FiledKey {
     std::int64_t blockNumber;
     const KeyBlock& block;
+    std::size_t slot; // the slot of the block that received the record number
     KeySection section;
     std::int64_t recordNumber;
     char letter; // the key's letter, upper case
@@ -35,7 +36,9 @@ using ShowFiledKey = std::function<void(const FiledKey&)>;
 // Builds a new key index in memory, exactly as filing every key into an emptied
 // index would leave it on disk: 78 empty chains, the kept category records (blanks
 // for one not kept, date 0 unless kept), then every usable item under its number and description
-// and every customer in use under its name, in record order.
+// and every customer in use under its name, in record order. The data files are read
+// a run of records at a time, and each chain's last block is kept at hand, so filing a
+// key costs the same however long the files are.
 class IndexBuilder {
   public:
     explicit IndexBuilder(const KeptRecords& kept);
@@ -44,18 +47,25 @@ class IndexBuilder {
     void fileCustomers(RecordIo& io, int customerSlot, const ShowFiledKey& show);
 
     // The index file's bytes.
-    const std::vector<std::uint8_t>& bytes() { return image_.bytes(kSlot); }
-    std::int64_t blockCount() { return image_.fileLength(kSlot) / 254; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::int64_t blockCount() const {
+        return static_cast<std::int64_t>(bytes_.size() / kKeyBlockLength);
+    }
 
   private:
-    static constexpr int kSlot = 1;
+    // The last block of a chain, as it stands in bytes_.
+    struct ChainEnd {
+        std::int64_t blockNumber = 0;
+        std::size_t used = 0; // slots filled
+        KeyBlock block;
+    };
 
     void file(KeySection section, char keyCharacter, std::int64_t recordNumber,
               const ShowFiledKey& show);
+    void putSlot(std::int64_t blockNumber, std::size_t slot, std::int16_t value);
 
-    MemoryRecordIo image_;
-    // The last block of each chain, so no chain is walked twice.
-    std::array<std::int64_t, 3 * kLettersPerSection + 1> lastBlocks_{};
+    std::vector<std::uint8_t> bytes_;
+    std::array<ChainEnd, 3 * kLettersPerSection + 1> chainEnds_{};
 };
 
 } // namespace vantro::records

@@ -6,14 +6,11 @@
 #include "records/record_layout.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
 namespace vantro::records {
 namespace {
-
-constexpr std::int64_t kMaxBlock = std::numeric_limits<std::int16_t>::max();
 
 bool isValidSection(KeySection section) {
     return section >= customerNameSection && section <= itemDescriptionSection;
@@ -21,7 +18,7 @@ bool isValidSection(KeySection section) {
 
 // A link a chain may follow: a head or overflow block, never the category records.
 bool isBlockRecord(std::int64_t n) {
-    return (n >= 1 && n <= kLastHeadBlock) || (n >= kFirstOverflowBlock && n <= kMaxBlock);
+    return (n >= 1 && n <= kLastHeadBlock) || (n >= kFirstOverflowBlock && n <= kMaxKeyBlock);
 }
 
 // Walks a chain block by block. A block already visited ends the chain, so even a
@@ -29,7 +26,7 @@ bool isBlockRecord(std::int64_t n) {
 class ChainWalk {
   public:
     ChainWalk(RecordIo& io, int slot, std::int64_t head)
-        : io_(io), slot_(slot), next_(head), visited_(static_cast<std::size_t>(kMaxBlock) + 1) {}
+        : io_(io), slot_(slot), next_(head), visited_(static_cast<std::size_t>(kMaxKeyBlock) + 1) {}
 
     std::optional<std::pair<std::int64_t, KeyBlock>> next() {
         if (next_ == 0) return std::nullopt;
@@ -132,7 +129,7 @@ std::optional<KeyPlacement> planKey(RecordIo& io, int indexSlot, KeySection sect
                                     int letterIndex, std::int64_t recordNumber,
                                     std::int64_t walkFrom) {
     if (!isValidSection(section) || letterIndex < 1 || letterIndex > kLettersPerSection ||
-        recordNumber < 1 || recordNumber > kMaxBlock) {
+        recordNumber < 1 || recordNumber > kMaxKeyBlock) {
         return std::nullopt;
     }
     ChainWalk walk(io, indexSlot,
@@ -152,7 +149,7 @@ std::optional<KeyPlacement> planKey(RecordIo& io, int indexSlot, KeySection sect
     }
     const std::int64_t appended = std::max(
         recordsInLength(io.fileLength(indexSlot), kKeyBlockLength) + 1, kFirstOverflowBlock);
-    if (appended > kMaxBlock) return std::nullopt;
+    if (appended > kMaxKeyBlock) return std::nullopt;
     block.nextBlock = static_cast<std::int16_t>(appended);
     KeyPlacement placement{appended, KeyBlock{}, NumberedBlock{blockNumber, block}};
     placement.block.slots[0] = filed;

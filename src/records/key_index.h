@@ -21,6 +21,8 @@ inline constexpr std::size_t kSlotsPerBlock = 126;
 inline constexpr int kLettersPerSection = 26;
 inline constexpr std::int64_t kLastHeadBlock = 78;
 inline constexpr std::int64_t kFirstOverflowBlock = 83;
+// The highest block number, and record number, a slot can hold.
+inline constexpr std::int64_t kMaxKeyBlock = 32767;
 
 enum KeySection : int {
     customerNameSection = 0,    // name of CustomerRecord, in CUSTFILE.DAT

@@ -75,6 +75,13 @@ std::vector<std::uint8_t> DiskRecordIo::readRecord(int slot, std::int64_t n) {
     return std::move(result.value);
 }
 
+std::vector<std::uint8_t> DiskRecordIo::readRecords(int slot, std::int64_t first,
+                                                    std::int64_t count) {
+    auto result = disk_.readRecords(slot, first, count);
+    requireOk({result.error}, nameIn(slot));
+    return std::move(result.value);
+}
+
 void DiskRecordIo::writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) {
     requireOk(disk_.writeRecord(slot, n, bytes), nameIn(slot));
 }

@@ -33,6 +33,8 @@ class DiskRecordIo : public records::RecordFiles {
     void close(int slot);
 
     std::vector<std::uint8_t> readRecord(int slot, std::int64_t n) override;
+    std::vector<std::uint8_t> readRecords(int slot, std::int64_t first,
+                                          std::int64_t count) override;
     void writeRecord(int slot, std::int64_t n, std::span<const std::uint8_t> bytes) override;
     std::int64_t fileLength(int slot) override;
     void openRecords(int slot, std::string_view name, int recordLength) override {

@@ -20,7 +20,7 @@ using records::InventoryRecord;
 using testsupport::TestStore;
 
 // Enough for the depreciation to take seconds in a sanitizer build.
-constexpr int kItems = 3000;
+constexpr int kItems = 16000;
 constexpr float kCost = 10, kLoweredCost = 9; // by 10 %
 
 std::string inventoryOfCost(float cost) {

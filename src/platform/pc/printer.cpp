@@ -49,8 +49,11 @@ Status PrinterPort::deviceStatus() const {
     return {};
 }
 
-Status PrinterPort::write(std::string_view bytes) {
-    if (auto status = deviceStatus(); !status.ok()) return status;
+std::string PrinterPort::broken(std::string_view bytes) {
+    if (column_ + static_cast<std::int64_t>(bytes.size()) <= width_) {
+        column_ += static_cast<int>(bytes.size()); // the common case: it fits
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size() + 4);
     for (char c : bytes) {
@@ -61,13 +64,29 @@ Status PrinterPort::write(std::string_view bytes) {
         out += c;
         ++column_;
     }
-    return emit(out);
+    return out;
+}
+
+Status PrinterPort::write(std::string_view bytes) {
+    if (auto status = deviceStatus(); !status.ok()) return status;
+    return emit(broken(bytes));
 }
 
 Status PrinterPort::endLine() {
     if (auto status = deviceStatus(); !status.ok()) return status;
     column_ = 0;
     return emit("\r\n");
+}
+
+Status PrinterPort::writeLine(std::string_view bytes) {
+    if (auto status = deviceStatus(); !status.ok()) return status;
+    const int startColumn = column_;
+    std::string out = broken(bytes);
+    out += "\r\n";
+    column_ = 0;
+    Status status = emit(out);
+    if (!status.ok()) column_ = startColumn; // sent again, it breaks as before
+    return status;
 }
 
 Status PrinterPort::formFeed() {

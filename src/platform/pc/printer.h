@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/pc/clock.h"
 #include "platform/core/error.h"
 #include "platform/core/machine_config.h"
+#include "platform/pc/clock.h"
 #include "platform/print/print_sink.h"
 
 #include <cstdint>
@@ -52,6 +52,9 @@ class PrinterPort {
 
     Status write(std::string_view bytes);
     Status endLine();
+    // The text and the line end in one output, so a line that fails is sent again
+    // whole, never half of it.
+    Status writeLine(std::string_view bytes);
     Status formFeed();
     // Ends the current print job: its sink is closed. On a failure the job stays, so
     // ending it again is a retry.
@@ -60,6 +63,9 @@ class PrinterPort {
     void dropJob();
 
   private:
+    // The bytes with a line end wherever the width is reached, counted in column_.
+    std::string broken(std::string_view bytes);
+
     Status deviceStatus() const;
     Status emit(std::string_view bytes);
     std::string stamp() const;

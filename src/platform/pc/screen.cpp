@@ -1,6 +1,7 @@
 #include "platform/pc/screen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vantro::platform {
 
@@ -30,8 +31,23 @@ void Screen::setBorder(int colour) {
 namespace {
 
 // Codes the screen acts on instead of showing them.
-bool isControlCode(std::uint8_t code) {
+constexpr bool isControlCode(std::uint8_t code) {
     return code == 7 || code == 13 || (code >= 28 && code <= 31);
+}
+
+constexpr std::array<bool, 256> kControlCodes = [] {
+    std::array<bool, 256> codes{};
+    for (int code = 0; code < 256; ++code)
+        codes[static_cast<std::size_t>(code)] = isControlCode(static_cast<std::uint8_t>(code));
+    return codes;
+}();
+
+// The length of the run of shown characters at the start of the text.
+std::size_t shownRun(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](char c) { return kControlCodes[static_cast<std::uint8_t>(c)]; }) -
+        text.begin());
 }
 
 } // namespace
@@ -40,33 +56,28 @@ void Screen::write(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto code = static_cast<std::uint8_t>(text[i]);
-        if (isControlCode(code)) {
+        if (kControlCodes[code]) {
             control(code);
             ++i;
             continue;
         }
         // A run of shown characters, up to the end of the row, in one go.
         if (pendingWrap_) lineFeed();
-        Cell* cells = cells_[row_ - 1].data();
+        const std::size_t room = static_cast<std::size_t>(kColumns - column_ + 1);
+        const std::size_t run = shownRun(text.substr(i, std::min(room, text.size() - i)));
         const auto foreground = static_cast<std::uint8_t>(foreground_);
         const auto background = static_cast<std::uint8_t>(background_);
-        const char* data = text.data();
-        const std::size_t size = text.size();
-        int column = column_;
-        for (; i < size && column <= kColumns; ++i, ++column) {
-            auto character = static_cast<std::uint8_t>(data[i]);
-            if (isControlCode(character)) break;
-            Cell& cell = cells[column - 1];
-            cell.character = character;
-            cell.foreground = foreground;
-            cell.background = background;
-        }
+        Cell* cells = cells_[row_ - 1].data() + (column_ - 1);
+        const char* characters = text.data() + i;
+        for (std::size_t k = 0; k < run; ++k)
+            cells[k] = Cell{static_cast<std::uint8_t>(characters[k]), foreground, background};
+        i += run;
         touch(row_);
-        if (column > kColumns) {
+        if (run == room) {
             column_ = kColumns;
             pendingWrap_ = true;
         } else {
-            column_ = column;
+            column_ += static_cast<int>(run);
         }
     }
     changed();
