@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ const std::vector<StatementCase> kStatementCases = {
       "11/30/26          Charge/Debit                5.00                  25.00"},
      {500, 0, 0, 2000}},
 };
+
+void PrintTo(const StatementCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StatementLayout : public testing::TestWithParam<StatementCase> {};
 
