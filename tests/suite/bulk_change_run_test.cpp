@@ -19,8 +19,9 @@ namespace {
 using records::InventoryRecord;
 using testsupport::TestStore;
 
-// Enough for the depreciation to take seconds in a sanitizer build.
-constexpr int kItems = 16000;
+// Enough for the depreciation to take several seconds in a sanitizer build, well past
+// the one-second time limit below even on a faster machine (the most items a file holds).
+constexpr int kItems = 32767;
 constexpr float kCost = 10, kLoweredCost = 9; // by 10 %
 
 std::string inventoryOfCost(float cost) {
