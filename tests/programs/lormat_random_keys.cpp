@@ -3,6 +3,7 @@
 
 #include "programs/lormat_stores.h"
 #include "records/customer_record.h"
+#include "support/record_files.h"
 #include "support/test_store.h"
 
 #include <string>
@@ -12,6 +13,12 @@ namespace vantro::testsupport {
 namespace {
 
 constexpr std::size_t kCustomerLength = records::kCustomerRecordLength;
+
+// The balance's bytes as stored: a balance the program never wrote shows here.
+std::string balanceBytes(const std::string& record) {
+    const auto& balance = fieldNamed(records::customerRecordFields, "balance");
+    return record.substr(balance.offset, balance.width);
+}
 
 } // namespace
 
@@ -46,9 +53,9 @@ std::vector<std::string> lormatFileFaults(const TestStore& before, const TestSto
         const auto c = records::decodeCustomerRecord(asBytes(recordBytes(now, kCustomerLength, n)));
         const std::string where = "customer " + std::to_string(n);
         if (n > oldCount) {
-            if (c.customerNumber != n) fault(where + " was added with number " +
-                                             std::to_string(c.customerNumber));
-            if (recordBytes(now, kCustomerLength, n).substr(104, 4) != std::string(4, '\0'))
+            if (c.customerNumber != n)
+                fault(where + " was added with number " + std::to_string(c.customerNumber));
+            if (balanceBytes(recordBytes(now, kCustomerLength, n)) != std::string(4, '\0'))
                 fault(where + " was added with a balance");
             continue;
         }
@@ -58,7 +65,7 @@ std::vector<std::string> lormatFileFaults(const TestStore& before, const TestSto
             fault(where + " was renumbered");
         if (!records::isInUse(o, n) && recordBytes(now, kCustomerLength, n) != old)
             fault(where + ", not in use, changed");
-        if (recordBytes(now, kCustomerLength, n).substr(104, 4) != old.substr(104, 4))
+        if (balanceBytes(recordBytes(now, kCustomerLength, n)) != balanceBytes(old))
             fault(where + " changed its balance");
     }
     if (before.checkFindings().empty()) {
