@@ -33,9 +33,9 @@ struct SaleLine {
     char priceLevel = 'A'; // 'A' or 'B'
     std::int16_t quantity = 1;
     std::int64_t unitPriceCents = 0;
-    std::int16_t taxRate = 0;  // the item's, in whole percent
-    char category = 0;         // the item's ('A' to 'Z'; anything else has no totals)
-    SaleDate due;              // a rental's; its dayOfYear is not used
+    std::int16_t taxRate = 0; // the item's, in whole percent
+    char category = 0;        // the item's ('A' to 'Z'; anything else has no totals)
+    SaleDate due{};           // a rental's; its dayOfYear is not used
 };
 
 // What the customer handed over, as typed: cash may exceed what is due.
@@ -84,9 +84,9 @@ JournalRecord saleJournalEntry(const Sale& sale);
 struct SaleFiles {
     std::string control = "CONTROL.DAT";
     std::string journal = "JOURNAL.DAT";
-    std::string salesItems;  // "C:SUBINV.DAT"
-    std::string inventory;   // "C:INVENTRY.DAT"
-    std::string customers;   // "C:CUSTFILE.DAT"
+    std::string salesItems; // "C:SUBINV.DAT"
+    std::string inventory;  // "C:INVENTRY.DAT"
+    std::string customers;  // "C:CUSTFILE.DAT"
     std::string keys = "FILEKEYS.DAT";
 };
 // The file names for the drives of the control record.

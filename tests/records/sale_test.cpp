@@ -28,30 +28,6 @@ InventoryRecord item(const char* number, const char* description, std::int16_t s
     return record;
 }
 
-SaleLine saleLine(std::int16_t itemRecord, bool rental, char priceLevel, std::int16_t quantity,
-                  std::int64_t unitPriceCents, std::int16_t taxRate, char category) {
-    SaleLine line;
-    line.itemRecordNumber = itemRecord;
-    line.rental = rental;
-    line.priceLevel = priceLevel;
-    line.quantity = quantity;
-    line.unitPriceCents = unitPriceCents;
-    line.taxRate = taxRate;
-    line.category = category;
-    return line;
-}
-
-Tenders tenders(std::int64_t cash, std::int64_t masterCharge, std::int64_t visa,
-                std::int64_t cheque, std::int64_t charge) {
-    Tenders t;
-    t.cash = cash;
-    t.masterCharge = masterCharge;
-    t.visa = visa;
-    t.cheque = cheque;
-    t.charge = charge;
-    return t;
-}
-
 // Two items (a 10% movie in category M, a 0% snack in category S), a taxable customer
 // with a balance of 5.00, one journal entry and one sales record already there.
 class SaleStore : public ::testing::Test {
@@ -78,8 +54,21 @@ class SaleStore : public ::testing::Test {
         sale.customerNumber = 1;
         sale.invoiceNumber = 1001;
         sale.today = {3, 14, 26, 73};
-        sale.lines = {saleLine(1, true, 'A', 2, 500, 10, 'M'), saleLine(2, false, 'B', 3, 333, 0, 'S')};
-        sale.lines[0].due = {3, 15, 26, 0};
+        sale.lines = {SaleLine{.itemRecordNumber = 1,
+                               .rental = true,
+                               .priceLevel = 'A',
+                               .quantity = 2,
+                               .unitPriceCents = 500,
+                               .taxRate = 10,
+                               .category = 'M',
+                               .due = {3, 15, 26, 0}},
+                      SaleLine{.itemRecordNumber = 2,
+                               .rental = false,
+                               .priceLevel = 'B',
+                               .quantity = 3,
+                               .unitPriceCents = 333,
+                               .taxRate = 0,
+                               .category = 'S'}};
         // 10.00 + 9.99 = 19.99, tax 1.00, total 20.99: all on account.
         sale.tenders.charge = 2099;
     }
@@ -113,24 +102,31 @@ TEST(SaleJournalEntry, TaxComesOffTheTendersInTheirOrder) {
     };
     // A 20.00 sale with 2.00 tax.
     const std::vector<Case> cases{
-        {"all on account", tenders(0, 0, 0, 0, 2200), tenders(0, 0, 0, 0, 2000), 22.0},
-        {"cash and account", tenders(1000, 0, 0, 0, 1200), tenders(800, 0, 0, 0, 1200), 12.0},
-        {"cash with change", tenders(5000, 0, 0, 0, 0), tenders(2000, 0, 0, 0, 0), 0.0},
-        {"tax off cheque after little cash",
-         tenders(100, 0, 0, 2100, 0),
-         tenders(0, 0, 0, 2000, 0),
-         0.0},
-        {"visa then m.charge", tenders(0, 1000, 1200, 0, 0), tenders(0, 1000, 1000, 0, 0), 0.0},
+        {"all on account", Tenders{.charge = 2200}, Tenders{.charge = 2000}, 22.0},
+        {"cash and account", Tenders{.cash = 1000, .charge = 1200},
+         Tenders{.cash = 800, .charge = 1200}, 12.0},
+        {"cash with change", Tenders{.cash = 5000}, Tenders{.cash = 2000}, 0.0},
+        {"tax off cheque after little cash", Tenders{.cash = 100, .cheque = 2100},
+         Tenders{.cheque = 2000}, 0.0},
+        {"visa then m.charge", Tenders{.masterCharge = 1000, .visa = 1200},
+         Tenders{.masterCharge = 1000, .visa = 1000}, 0.0},
     };
     for (const Case& c : cases) {
         Sale sale;
         sale.customerNumber = 4;
-        sale.lines = {saleLine(1, false, 'A', 1, 2000, 10, 'A')};
+        sale.lines = {SaleLine{.itemRecordNumber = 1,
+                               .rental = false,
+                               .priceLevel = 'A',
+                               .quantity = 1,
+                               .unitPriceCents = 2000,
+                               .taxRate = 10,
+                               .category = 'A'}};
         sale.tenders = c.typed;
         ASSERT_EQ(checkTenders(sale), TenderRefusal::none) << c.name;
         const JournalRecord entry = saleJournalEntry(sale);
         EXPECT_FLOAT_EQ(entry.cash, static_cast<float>(c.expected.cash) / 100) << c.name;
-        EXPECT_FLOAT_EQ(entry.masterCharge, static_cast<float>(c.expected.masterCharge) / 100) << c.name;
+        EXPECT_FLOAT_EQ(entry.masterCharge, static_cast<float>(c.expected.masterCharge) / 100)
+            << c.name;
         EXPECT_FLOAT_EQ(entry.visa, static_cast<float>(c.expected.visa) / 100) << c.name;
         EXPECT_FLOAT_EQ(entry.cheque, static_cast<float>(c.expected.cheque) / 100) << c.name;
         EXPECT_FLOAT_EQ(entry.charge, static_cast<float>(c.expected.charge) / 100) << c.name;
@@ -148,17 +144,23 @@ TEST(SaleTenders, RefusalsTellWhy) {
         TenderRefusal expected;
     };
     const std::vector<Case> cases{
-        {4, tenders(2199, 0, 0, 0, 0), TenderRefusal::short_},
-        {0, tenders(0, 0, 0, 0, 2200), TenderRefusal::chargeForWalkIn},
-        {4, tenders(200, 0, 0, 0, 2000), TenderRefusal::chargeWithTooLittle},
-        {4, tenders(201, 0, 0, 0, 1999), TenderRefusal::none},
-        {4, tenders(0, 0, 2300, 0, 0), TenderRefusal::moreThanDue},
-        {4, tenders(500, 0, 2000, 0, 0), TenderRefusal::none},
+        {4, Tenders{.cash = 2199}, TenderRefusal::short_},
+        {0, Tenders{.charge = 2200}, TenderRefusal::chargeForWalkIn},
+        {4, Tenders{.cash = 200, .charge = 2000}, TenderRefusal::chargeWithTooLittle},
+        {4, Tenders{.cash = 201, .charge = 1999}, TenderRefusal::none},
+        {4, Tenders{.visa = 2300}, TenderRefusal::moreThanDue},
+        {4, Tenders{.cash = 500, .visa = 2000}, TenderRefusal::none},
     };
     for (const Case& c : cases) {
         Sale sale;
         sale.customerNumber = c.customer;
-        sale.lines = {saleLine(1, false, 'A', 1, 2000, 10, 'A')};
+        sale.lines = {SaleLine{.itemRecordNumber = 1,
+                               .rental = false,
+                               .priceLevel = 'A',
+                               .quantity = 1,
+                               .unitPriceCents = 2000,
+                               .taxRate = 10,
+                               .category = 'A'}};
         sale.tenders = c.tenders;
         EXPECT_EQ(checkTenders(sale), c.expected) << c.tenders.cash << " " << c.tenders.charge;
     }
@@ -170,49 +172,61 @@ TEST_F(SaleStore, AnAcceptedSaleReachesEveryFile) {
     ASSERT_EQ(makeChange(store, plan.note), ChangeOutcome::done);
     EXPECT_FALSE(store.note);
 
-    const auto control = decodeControlRecord(store.readRecord(files.control, kControlRecordLength, 1));
+    const auto control =
+        decodeControlRecord(store.readRecord(files.control, kControlRecordLength, 1));
     EXPECT_EQ(control.journalCount, 2);
     EXPECT_EQ(control.salesRecordCount, 3);
-    const auto entry = decodeJournalRecord(store.readRecord(files.journal, kJournalRecordLength, 2));
+    const auto entry =
+        decodeJournalRecord(store.readRecord(files.journal, kJournalRecordLength, 2));
     EXPECT_EQ(entry.customerNumber, 1);
     EXPECT_EQ(entry.dayOfYear, 73);
     EXPECT_FLOAT_EQ(entry.invoiceNumber, 1001);
     EXPECT_FLOAT_EQ(entry.charge, 19.99f);
     EXPECT_FLOAT_EQ(entry.tax, 1.0f);
 
-    const auto rental = decodeSalesItemRecord(store.readRecord(files.salesItems, kSalesItemRecordLength, 2));
+    const auto rental =
+        decodeSalesItemRecord(store.readRecord(files.salesItems, kSalesItemRecordLength, 2));
     EXPECT_EQ(rental.status, 'B');
     EXPECT_EQ(rental.itemRecordNumber, 1);
     EXPECT_EQ(rental.customerNumber, 1);
     EXPECT_EQ(rental.soldYear, 26);
     EXPECT_EQ(rental.expiryDay, 15);
     EXPECT_EQ(rental.itemCount, 2);
-    const auto sold = decodeSalesItemRecord(store.readRecord(files.salesItems, kSalesItemRecordLength, 3));
+    const auto sold =
+        decodeSalesItemRecord(store.readRecord(files.salesItems, kSalesItemRecordLength, 3));
     EXPECT_EQ(sold.expiryMonth, 0);
     EXPECT_FLOAT_EQ(sold.price, 3.33f);
 
-    const auto movie = decodeInventoryRecord(store.readRecord(files.inventory, kInventoryRecordLength, 1));
+    const auto movie =
+        decodeInventoryRecord(store.readRecord(files.inventory, kInventoryRecordLength, 1));
     EXPECT_EQ(movie.quantityInStock, 4); // rented, not sold
     EXPECT_EQ(movie.mtdUnitsSold, 2);
     EXPECT_EQ(movie.ytdUnitsSold, 2);
     EXPECT_FLOAT_EQ(movie.mtdSalesAmount, 10.0f);
-    const auto snack = decodeInventoryRecord(store.readRecord(files.inventory, kInventoryRecordLength, 2));
+    const auto snack =
+        decodeInventoryRecord(store.readRecord(files.inventory, kInventoryRecordLength, 2));
     EXPECT_EQ(snack.quantityInStock, 47);
     EXPECT_FLOAT_EQ(snack.ytdSalesAmount, 9.99f);
 
-    const auto customer = decodeCustomerRecord(store.readRecord(files.customers, kCustomerRecordLength, 1));
+    const auto customer =
+        decodeCustomerRecord(store.readRecord(files.customers, kCustomerRecordLength, 1));
     EXPECT_FLOAT_EQ(customer.balance, 25.99f); // 5.00 + the whole sale on account
 
-    const auto priceA = decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 81));
-    const auto priceACounts = decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 82));
+    const auto priceA =
+        decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 81));
+    const auto priceACounts =
+        decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 82));
     const int m = 'M' - '@';
     EXPECT_FLOAT_EQ(priceA.values[rentalAmountIndex(m)], 10.0f);
     EXPECT_FLOAT_EQ(priceACounts.values[rentalCountIndex(m) - kCategoryValueCount], 2.0f);
-    const auto priceB = decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 79));
+    const auto priceB =
+        decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, 79));
     const int s = 'S' - '@';
     EXPECT_FLOAT_EQ(priceB.values[salesAmountIndex(s)], 9.99f);
     for (std::int64_t n : dailySetRecords)
-        EXPECT_EQ(decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, n)).dateWord, 73);
+        EXPECT_EQ(
+            decodeCategoryRecord(store.readRecord(files.keys, kCategoryRecordLength, n)).dateWord,
+            73);
 }
 
 TEST_F(SaleStore, FullFilesAndCountsPastTheirRangeAreRefused) {
